@@ -1,0 +1,26 @@
+// The program's whole state, owned by one object that main() creates and passes on.
+// Tests build their own.
+#pragma once
+
+#include "core/data_view.h"
+#include "core/link_state.h"
+#include "core/model.h"
+#include "core/settings_state.h"
+#include "core/texts.h"
+#include "platform/paths.h"
+#include "platform/prompts.h"
+
+namespace kt {
+
+struct App {
+    platform::Paths paths;
+    Settings settings;
+    Model model;
+    LinkState link;
+    Texts texts;
+
+    platform::Prompts* prompts = nullptr;  // message boxes
+    DataView* view = nullptr;              // main window redraws, null before it exists
+};
+
+}  // namespace kt
