@@ -63,9 +63,7 @@ struct Model {
 
     std::int16_t gEditTarget = 0;     // 0 channels, 1 limit channels, 2 Hyper1, 3 Hyper2
     std::int16_t gEditChannelNo = 0;  // grid row of the record being edited
-    std::int16_t gEditCol = 0;
-    std::int16_t gFreqListRow = 0;
-    std::int16_t gFreqListCol = 0;
+    // gEditCol, gFreqListRow and gFreqListCol live in Settings.
 
     EmbeddedInfo gEmbeddedInfo{};
 
