@@ -12,6 +12,7 @@
 
 #include "core/app.h"
 #include "core/lang_texts.h"
+#include "platform/ini_file.h"
 
 namespace kt {
 namespace {
@@ -119,6 +120,16 @@ TEST_F(LanguageFiles, EveryIdentifierTheCodeReadsExistsInBoth) {
         // A font family and a whole point size.
         EXPECT_GT(std::stoi(LangText(app, 21)), 0);
     }
+}
+
+// Texts that the program joins to a number or letter carry their blank inside quotes.
+TEST_F(LanguageFiles, QuotedValuesKeepTheirBlanks) {
+    App app;
+    app.paths.programDir = kRepo / "resources";
+    EXPECT_EQ(LangText(app, 2403) + "1", "Priority 1");
+    EXPECT_EQ(LangText(app, 3005) + "2", "Information Code 2");
+    EXPECT_EQ("A" + platform::GetProfileString(LangFilePath(app), "OPTION", "60056", "", 255),
+              "A Tone (Hz)");
 }
 
 TEST_F(LanguageFiles, CatalogueListsExactlyTheKeysOfTheFiles) {
