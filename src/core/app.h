@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/data_view.h"
+#include "core/image_state.h"
 #include "core/link_state.h"
 #include "core/model.h"
 #include "core/settings_state.h"
@@ -16,6 +17,7 @@ struct App {
     platform::Paths paths;
     Settings settings;
     Model model;
+    ImageState image;
     LinkState link;
     Texts texts;
 
