@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/shared_routines.h"
 #include "image/codecs.h"
 #include "image/settings_bytes.h"
 #include "platform/numbers.h"
@@ -40,11 +41,6 @@ int HexValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
-}
-
-std::string HexByte(std::uint8_t b) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[b >> 4], kDigits[b & 0x0F]};
 }
 
 void PutCode(App& app, const CodePlace& place, const std::string& code, std::int16_t len,

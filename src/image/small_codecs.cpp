@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/shared_routines.h"
 #include "image/codecs.h"
 #include "image/settings_bytes.h"
 
@@ -18,7 +19,6 @@ constexpr std::size_t kAlertBase = 0x03A0;
 constexpr std::size_t kScanBase = 0x03B0;
 constexpr std::size_t kNoteBase = 0x0C80;
 constexpr std::size_t kNoteSlot = 8;
-constexpr std::uint8_t kNoteFiller = 36;
 
 // An embedded text field: its bytes up to the first 0x00 (0xFF does not end it), without
 // trailing blanks, ended by a NUL and cut to the field.
@@ -33,19 +33,6 @@ void GetEmbeddedText(const App& app, std::size_t address, std::size_t size, Fixe
     text = TrimFixStr(text);
     text.push_back('\0');
     field = text;
-}
-
-// Note characters as the radio stores them: digits 0-9, letters A-Z 10-35, 36 anything else.
-std::uint8_t NoteCharToCode(char c) {
-    if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
-    if (c >= 'A' && c <= 'Z') return static_cast<std::uint8_t>(c - 'A' + 10);
-    return kNoteFiller;
-}
-
-char NoteCodeToChar(std::uint8_t code) {
-    if (code <= 9) return static_cast<char>('0' + code);
-    if (code <= 35) return static_cast<char>('A' + code - 10);
-    return '\0';
 }
 
 }  // namespace
@@ -151,7 +138,7 @@ void SetCommDataByNote(App& app) {
         const std::string text = notes[e].Trimmed();
         for (std::size_t c = 0; c < kNoteSlot; ++c)
             image[kNoteBase + kNoteSlot * e + c] =
-                c < text.size() ? NoteCharToCode(text[c]) : kNoteFiller;
+                static_cast<std::uint8_t>(c < text.size() ? NoteCharToCode(text[c]) : kNoteFiller);
     }
 }
 
@@ -167,7 +154,7 @@ void SetNoteByCommData(App& app) {
                 text.push_back('\0');
                 break;
             }
-            text.push_back(NoteCodeToChar(code));
+            text += NoteCodeToChar(code);
         }
         text.push_back('\0');
         notes[e] = text;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "codec_fixture.h"
+#include "core/default_data.h"
 #include "image/codecs.h"
 
 namespace kt::test {
@@ -31,60 +32,10 @@ void DecodeSettings(App& app) {
     SetNoteByCommData(app);
 }
 
-// The record defaults of new data, for the records these codecs exchange.
-void MakeDefaultModel(Model& m) {
-    const std::string_view nul("\0", 1);
-    DTMFBlock& d = m.gRadioData.Settings.Dtmf;
-    for (auto& code : d.Codes) code = {FixedText<24>(""), 0};
-    d.PttIdBegin = d.PttIdEnd = {FixedText<24>(""), 0};
-    d.KillCode = d.StunCode = {FixedText<14>(""), 0};
-    d.Ani = 0;
-    d.SendTime = 1;
-    d.PttIdMode = 3;
-    d.OwnId = "000";
-    d.Separator = 14;
-    d.GroupCode = 10;
-    d.DecodeResponse = 0;
-    d.FirstDigitDelay = 20;
-    d.PreSendDelay = 1;
-    d.ResetTime = 0;
-    d.PostSendDelay = 20;
-    d.PauseTime = 10;
-    d.SideTone = 0;
-
-    m.gOptionInfo() = {};
-    m.gOptionInfo().LongPressTime = 10;
-    m.gOptionInfo().PassWord = nul;
-    m.gOptionInfo().PowerOnText = "Welcome";
-    m.gBeepTone() = 0;
-    m.gExtSpeaker() = 0;
-
-    m.gScanInfo() = {};
-    m.gScanInfo().LookBackA = 5;
-    m.gScanInfo().LookBackB = 5;
-    m.gAlertInfo() = {};
-    m.gAlertInfo().PreAlertTime = 1;
-    m.gAlertInfo().ValidTime = 5;
-
-    for (std::size_t i = 0; i < kBookSize; ++i) {
-        m.gBook()[i].Number = static_cast<std::int16_t>(i);
-        m.gBook()[i].CallId = nul;
-        m.gBook()[i].Name = nul;
-    }
-    for (std::size_t h = 0; h < 2; ++h) {
-        m.gHyperInfo()[h].Settings = {};
-        m.gHyperInfo()[h].Settings.W8 = 4;
-        m.gHyperInfo()[h].Settings.W14 = 1;
-        m.gSpeakerMode()[h] = 0;
-    }
-    m.gNoteLast() = 0;
-    for (auto& note : m.gNotes()) note = nul;
-}
-
 class SettingsImageTest : public CodecTest {};
 
 TEST_F(SettingsImageTest, DefaultModelGivesTheExpectedBytes) {
-    MakeDefaultModel(app.model);
+    NewData(app);  // no default data file: the built-in defaults
     EncodeSettings(app);
     ASSERT_TRUE(app.image.gEncodeOK);
     EXPECT_TRUE(prompts.texts().empty());
