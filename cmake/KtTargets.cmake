@@ -8,7 +8,7 @@ endfunction()
 # A static library from every .cpp under the given folders (each folder's own files only,
 # so a new file needs no edit of a shared list).
 function(kt_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINK;QT" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DIRS;LINK" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)

@@ -36,6 +36,9 @@ struct Settings {
     bool gAlertEnabled = true;
     bool gHelpEnabled = false;
 
+    // Items chosen in the batch dialog, kept in BatchFun.ini.
+    std::array<std::uint8_t, 21> gBatchFlags{};
+
     // Run flags reset at start.
     int gEditCol = 0;
     int gFreqListRow = 0;
