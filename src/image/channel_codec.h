@@ -36,9 +36,10 @@ std::uint8_t ChannelFlagNibble(const CommData& image, int flagIndex);
 std::size_t ChannelSlotAddress(int index);
 
 // Encodes one record into the slot of `index` and, for Normal and Limit slots, its flag
-// nibble. Stores the recomputed DCS high bits into the record. Returns false, leaving the
-// rest of the slot unwritten, when a value does not fit the slot; an index outside 0-791
-// writes nothing.
+// nibble. Stores the recomputed DCS high bits into the record. Returns false and writes
+// nothing when a value does not fit the slot: a frequency that is not empty, "FFFFFFFFF" or
+// nine digits, a field outside its bits or byte, a scan skip above 3, a name character from
+// 0x80 up. An index outside 0-791 writes nothing.
 bool SetCommDataByChannel(App& app, int index, ChannelInfo& record);
 
 // Decodes one slot. Target 0 appends Normal channel `number` (1-758) to the channel table,

@@ -182,11 +182,11 @@ void Set5ToneByCommData(App& app) {
     t.RadioByte = image[0x0320];
     t.OwnIdResponse = image[0x0321];
     t.Standard = image[0x0322];
-    t.OwnIdLen = image[0x0323];
+    // The own ID has five digit bytes; a longer length from the radio is taken as five.
+    t.OwnIdLen = std::min<std::uint8_t>(image[0x0323], k5ToneOwnIdMaxLen);
     t.ToneLength = image[0x0324];
-    // The own ID has five digit bytes; a longer length from the radio reads only those.
     std::string ownId;
-    for (std::size_t j = 0; j < std::min<std::size_t>(t.OwnIdLen, 5); ++j) {
+    for (std::size_t j = 0; j < t.OwnIdLen; ++j) {
         ownId += std::to_string(image[0x0325 + j]);
     }
     ownId.push_back('\0');

@@ -25,6 +25,7 @@ inline constexpr std::size_t k5ToneCodeSlotSize = 32;
 inline constexpr int k5ToneInfoCodeMaxLen = 12;
 inline constexpr int k5ToneCodeMaxLen = 40;
 inline constexpr int k5TonePttIdMaxLen = 24;
+inline constexpr std::uint8_t k5ToneOwnIdMaxLen = 5;
 
 // Slot writers: false, with the slot left as far as it got, when a digit is not hexadecimal,
 // a name character does not fit one byte or Len exceeds what the slot holds. The code writer

@@ -42,6 +42,7 @@ TEST(FiveToneCodec, OwnId) {
     f.At(0x0323) = 9;
     Set5ToneByCommData(*f.app);
     EXPECT_EQ(Tone5(*f.app).OwnId.Raw(), std::string("12300\0", 6));
+    EXPECT_EQ(Tone5(*f.app).OwnIdLen, 5);
 }
 
 TEST(FiveToneCodec, CodeDigitsArePackedAndPaddedWithTheRepeatTone) {
