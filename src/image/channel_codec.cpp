@@ -9,6 +9,7 @@
 #include "core/conversions.h"
 #include "core/default_data.h"
 #include "core/hyper_slots.h"
+#include "core/shared_routines.h"
 #include "image/codecs.h"
 
 namespace kt {
@@ -39,13 +40,8 @@ void PutFreqBytes(std::array<std::uint8_t, kChannelSlotSize>& slot, std::size_t 
 // Eight digits of four BCD bytes, or an empty text when a nibble is not a decimal digit.
 std::string GetFreqDigits(const CommData& image, std::size_t at) {
     std::string digits;
-    for (std::size_t b = 0; b < 4; ++b) {
-        const std::uint8_t v = image[at + b];
-        if ((v >> 4) > 9 || (v & 0x0F) > 9) return {};
-        digits.push_back(NibbleChar(v >> 4));
-        digits.push_back(NibbleChar(v & 0x0F));
-    }
-    return digits;
+    for (std::size_t b = 0; b < 4; ++b) digits += HexByte(image[at + b]);
+    return IsDecimalDigits(digits) ? digits : std::string();
 }
 
 // The radio keeps 100 Hz steps; the 10 Hz digit of the 6.25 kHz and 1/3 kHz channels follows

@@ -19,8 +19,6 @@ void ReportEncodeFailure(App& app, std::string_view message);
 // The value of a hexadecimal digit (either case), or -1.
 int HexDigitValue(char c);
 
-// The upper-case hexadecimal digit of a nibble value 0-15.
-inline char NibbleChar(unsigned value) { return "0123456789ABCDEF"[value & 0x0F]; }
 
 // True when every character of s is "0"-"9" (and s is not empty).
 bool IsDecimalDigits(std::string_view s);

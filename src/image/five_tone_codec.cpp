@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/shared_routines.h"
 #include "image/codecs.h"
 
 namespace kt {
@@ -145,9 +146,9 @@ void Set5ToneInfoCodeByCommData(const App& app, Tone5InfoCode& info, std::size_t
     info.Len = std::min<std::uint8_t>(orZero(image[address + 2]), k5ToneInfoCodeMaxLen);
     std::string code;
     for (std::size_t n = 0; n < info.Len; ++n) {
-        const std::uint8_t b = image[address + 3 + n];
-        if (b >= 0x10) code.push_back(NibbleChar(b >> 4));
-        code.push_back(NibbleChar(b));
+        // Without a leading zero: 10 reads as "A".
+        const std::string hex = HexByte(image[address + 3 + n]);
+        code += hex[0] == '0' ? hex.substr(1) : hex;
     }
     code.resize(std::min<std::size_t>(code.size(), info.Len));
     info.Code = code;
@@ -161,9 +162,7 @@ void Set5ToneCodeByCommData(const App& app, Tone5Code& code, std::size_t address
     code.ToneLength = ToneLengthToSend(image[address + 3]);
     std::string digits;
     for (std::size_t n = 0; n < (code.Len + 1u) / 2; ++n) {
-        const std::uint8_t b = image[address + 4 + n];
-        digits.push_back(NibbleChar(b >> 4));
-        digits.push_back(NibbleChar(b));
+        digits += HexByte(image[address + 4 + n]);
     }
     digits.resize(code.Len);
     code.Code = digits;

@@ -236,7 +236,7 @@ TEST(FiveToneCodec, TooLongLengthsWriteNothingBeyondTheirSlot) {
 
 std::string RandomDigits(std::mt19937& rng, std::size_t n, int base) {
     std::string s;
-    for (std::size_t i = 0; i < n; ++i) s.push_back(NibbleChar(rng() % static_cast<unsigned>(base)));
+    for (std::size_t i = 0; i < n; ++i) s.push_back("0123456789ABCDEF"[rng() % static_cast<unsigned>(base)]);
     return s;
 }
 
