@@ -84,7 +84,7 @@ std::int16_t FindChannelNo(const App& app, int no) {
     return last > 0 ? last : 0;
 }
 
-std::int16_t FindValidChannelNo(App& app, int no) {
+std::int16_t FindValidChannelNo(const App& app, int no) {
     const int n = Count(app);
     std::int16_t last = 0;
     for (int i = 0; i < n; ++i) {

@@ -27,7 +27,7 @@ bool IsChannelUsed(const App& app, int no);
 std::int16_t FindChannelNo(const App& app, int no);
 // As FindChannelNo, counting only channels whose receive frequency lies in 136-174 or
 // 400-470 MHz.
-std::int16_t FindValidChannelNo(App& app, int no);
+std::int16_t FindValidChannelNo(const App& app, int no);
 // 0-based index of the first two-tone (five-tone) code in use; def when none is.
 std::int16_t FirstUsed2ToneCode(const App& app, std::int16_t def);
 std::int16_t FirstUsed5ToneCode(const App& app, std::int16_t def);

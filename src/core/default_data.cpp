@@ -1,7 +1,6 @@
 #include "core/default_data.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <system_error>
