@@ -5,6 +5,7 @@
 
 #include "core/app.h"
 #include "core/startup.h"
+#include "image/data_files.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/serial_ports.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     kt::platform::EnsureUserDir(app.paths);
     kt::platform::QtPrompts prompts;
     app.prompts = &prompts;
+    kt::DataFileInitLoader initLoader;
+    app.initDataLoader = &initLoader;
 
     kt::StartUp(app, kt::platform::SerialPortSources::FromSystem());
 
