@@ -1,0 +1,40 @@
+// Applies the current language to a window whose widgets carry text identifiers.
+#pragma once
+
+#include <QList>
+
+class QObject;
+class QTabWidget;
+class QWidget;
+
+namespace kt {
+struct App;
+}
+
+namespace kt::ui {
+
+// Identifier properties read by ApplyLanguageToForm. They stay on the widgets, so every
+// application (after a language change too) finds them again.
+inline constexpr const char* kTextIdProperty = "ktTag";         // caption / window title
+inline constexpr const char* kToolTipIdProperty = "ktToolTip";  // tool tip
+inline constexpr const char* kTabTextIdsProperty = "ktTabTags";      // QList<int>, per tab
+inline constexpr const char* kTabToolTipIdsProperty = "ktTabToolTips";  // QList<int>, per tab
+
+// Marks a widget, action or menu with its caption and tool tip identifiers (0: none).
+void SetTextIds(QObject* object, int captionId, int toolTipId = 0);
+// Marks each tab of a tab widget with its caption and tool tip identifiers (0: none).
+void SetTabTextIds(QTabWidget* tabs, const QList<int>& captionIds, const QList<int>& toolTipIds = {});
+
+// Window title from the window's caption identifier; font from texts 20 (name) and 21
+// (size); then every widget, menu item, tab and toolbar button below the window takes its
+// texts. A menu item whose text is a number takes that number as its identifier. Anything
+// without a usable identifier is left alone.
+void ApplyLanguageToForm(const App& app, QWidget* form);
+
+// The captions of the form's buttons named "CommandClose" and "CommandHelp" from the
+// built-in tables, in the current language.
+void SetCloseButtonText(const App& app, QWidget* form);
+void SetHelpButtonText(const App& app, QWidget* form);
+void SetCloseHelpTexts(const App& app, QWidget* form);
+
+}  // namespace kt::ui

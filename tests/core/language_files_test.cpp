@@ -1,0 +1,151 @@
+// The shipped language files: the same keys in both, every text the code reads present, and
+// the catalogue in docs/ in step with them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/app.h"
+#include "core/lang_texts.h"
+#include "platform/ini_file.h"
+
+namespace kt {
+namespace {
+
+// The source tree: KT_TEST_DATA_DIR is <source>/tests/data (the folder may not exist).
+const std::filesystem::path kRepo = std::filesystem::path(KT_TEST_DATA_DIR).parent_path().parent_path();
+
+// Identifiers of section OTHER that the code reads. Add each new use here.
+const int kUsedOtherIds[] = {
+    20, 21,  // font name and size of windows whose texts are applied as a whole
+};
+// Keys of sections OPTION and MSG that the code reads. Add each new use here.
+const std::vector<std::pair<std::string, std::string>> kUsedKeys = {};
+
+using Sections = std::map<std::string, std::map<std::string, std::string>>;
+
+struct Parsed {
+    Sections sections;
+    std::vector<std::string> problems;  // duplicates, lines outside a section, bad lines
+};
+
+Parsed ParseLanguageFile(const std::filesystem::path& file) {
+    Parsed parsed;
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_TRUE(in) << file;
+    std::string line;
+    std::string section;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == ';') continue;
+        if (line[0] == '[') {
+            section = line.substr(1, line.find(']') - 1);
+            continue;
+        }
+        auto eq = line.find('=');
+        if (eq == std::string::npos || section.empty()) {
+            parsed.problems.push_back(file.filename().string() + ":" + std::to_string(number));
+            continue;
+        }
+        auto [it, inserted] = parsed.sections[section].emplace(line.substr(0, eq), line.substr(eq + 1));
+        if (!inserted) parsed.problems.push_back("duplicate " + section + "/" + it->first);
+    }
+    return parsed;
+}
+
+std::set<std::pair<std::string, std::string>> KeysOf(const Sections& sections) {
+    std::set<std::pair<std::string, std::string>> keys;
+    for (const auto& [section, entries] : sections)
+        for (const auto& [key, value] : entries) keys.emplace(section, key);
+    return keys;
+}
+
+bool IsValidUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+class LanguageFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        english = ParseLanguageFile(kRepo / "resources" / "language" / "english.ini");
+        chinese = ParseLanguageFile(kRepo / "resources" / "language" / "chinese.ini");
+    }
+    Parsed english;
+    Parsed chinese;
+};
+
+TEST_F(LanguageFiles, BothHoldTheSameKeysWithWellFormedValues) {
+    EXPECT_EQ(english.problems, std::vector<std::string>{});
+    EXPECT_EQ(chinese.problems, std::vector<std::string>{});
+    EXPECT_EQ(KeysOf(english.sections), KeysOf(chinese.sections));
+    for (const char* section : {"OTHER", "OPTION", "MSG"}) {
+        EXPECT_FALSE(english.sections[section].empty()) << section;
+    }
+    for (const Parsed* file : {&english, &chinese}) {
+        for (const auto& [section, entries] : file->sections) {
+            for (const auto& [key, value] : entries) {
+                EXPECT_FALSE(value.empty()) << section << "/" << key;
+                EXPECT_TRUE(IsValidUtf8(value)) << section << "/" << key;
+                EXPECT_LE(value.size(), 254u) << section << "/" << key;
+            }
+        }
+    }
+}
+
+TEST_F(LanguageFiles, EveryIdentifierTheCodeReadsExistsInBoth) {
+    App app;
+    app.paths.programDir = kRepo / "resources";
+    for (int language : {1, 2}) {
+        SetLanguage(app.texts, language);
+        for (int id : kUsedOtherIds) EXPECT_NE(LangText(app, id), "") << language << " " << id;
+        const Parsed& file = language == 1 ? english : chinese;
+        for (const auto& [section, key] : kUsedKeys)
+            EXPECT_TRUE(file.sections.count(section) && file.sections.at(section).count(key))
+                << language << " " << section << "/" << key;
+        // A font family and a whole point size.
+        EXPECT_GT(std::stoi(LangText(app, 21)), 0);
+    }
+}
+
+// Texts that the program joins to a number or letter carry their blank inside quotes.
+TEST_F(LanguageFiles, QuotedValuesKeepTheirBlanks) {
+    App app;
+    app.paths.programDir = kRepo / "resources";
+    EXPECT_EQ(LangText(app, 2403) + "1", "Priority 1");
+    EXPECT_EQ(LangText(app, 3005) + "2", "Information Code 2");
+    EXPECT_EQ("A" + platform::GetProfileString(LangFilePath(app), "OPTION", "60056", "", 255),
+              "A Tone (Hz)");
+}
+
+TEST_F(LanguageFiles, CatalogueListsExactlyTheKeysOfTheFiles) {
+    std::ifstream in(kRepo / "docs" / "language-texts.md");
+    ASSERT_TRUE(in);
+    std::set<std::pair<std::string, std::string>> listed;
+    std::string line;
+    while (std::getline(in, line)) {
+        // "| <key> | <section> | ..." rows; the header row has no section name in capitals.
+        std::istringstream row(line);
+        std::string bar, key, section;
+        if (!(row >> bar >> key >> bar >> section) || bar != "|") continue;
+        if (section == "OTHER" || section == "OPTION" || section == "MSG") listed.emplace(section, key);
+    }
+    EXPECT_EQ(listed, KeysOf(english.sections));
+}
+
+}  // namespace
+}  // namespace kt
