@@ -109,7 +109,14 @@ bool FakePort::DeliverPending() {
     if (pending_.empty()) return false;
     const Bytes next = pending_.front();
     pending_.pop_front();
-    Push(next);
+    if (pieceSize == 0) {
+        Push(next);
+        return true;
+    }
+    for (std::size_t at = 0; at < next.size(); at += pieceSize) {
+        Push(Bytes(next.begin() + static_cast<std::ptrdiff_t>(at),
+                   next.begin() + static_cast<std::ptrdiff_t>(std::min(next.size(), at + pieceSize))));
+    }
     return true;
 }
 

@@ -65,6 +65,7 @@ public:
     bool DeliverPending();
 
     FakeRadio* radio = nullptr;
+    std::size_t pieceSize = 0;  // > 0: the line hands replies over in pieces of this size
     bool openFails = false;
     bool sendFails = false;
     std::vector<Bytes> sent;
