@@ -41,6 +41,7 @@ bool SendOpening(Link& link, const std::array<std::uint8_t, 7>& word, bool facto
     // The frame counts as sent and unanswered: the wait timer handles the silence, but only
     // after the message is closed, so no frame or message piles up behind it.
     link.waitTimer.Stop();
+    link.port.SetReceiveThreshold(0);
     if (link.app.prompts) link.app.prompts->Show(LangText(link.app, kTextCannotOpenPort));
     if (st.gCommMode != kModeIdle) link.waitTimer.Start();
     return false;

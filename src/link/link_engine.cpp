@@ -66,6 +66,9 @@ void NextBlock(Link& link, bool write) {
 
 void AskRetryCancel(Link& link) {
     LinkState& st = link.app.link;
+    // A late reply must not move the exchange on while the question is open; the next frame
+    // sets the threshold again.
+    link.port.SetReceiveThreshold(0);
     if (Show(link, LangText(link.app, kTextRetryCancel), PromptButtons::RetryCancel) != PromptAnswer::Retry) {
         EndCommSession(link, false);
         return;
@@ -230,7 +233,7 @@ void InitRetryCounters(Link& link) {
     st.gBlockRetries.assign(blocks, kTries);
 }
 
-void ReadEmbeddedInfo(Link& link) {
+void ReadRMGDataFromRadio(Link& link) {
     if (!BeginExchange(link, kModeEmbedded)) return;
     InitCommData(link.app);
     SendProgramCommand(link);

@@ -49,7 +49,7 @@ bool OpenCommPort(Link& link);
 void InitRetryCounters(Link& link);
 // The embedded-information read: no confirmation or progress window; refused while another
 // exchange runs.
-void ReadEmbeddedInfo(Link& link);
+void ReadRMGDataFromRadio(Link& link);
 
 // Progression.
 void CommNextStep(Link& link, int step);

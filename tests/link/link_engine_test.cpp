@@ -158,6 +158,7 @@ TEST(LinkExchange, SilentRadio) {
         f.Run();
         EXPECT_EQ(f.SentHex(), c.wantSent) << c.name;
         EXPECT_EQ(f.timer.ticks, c.wantTicks) << c.name;
+        EXPECT_EQ(f.timer.Interval(), 300);
         EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{c.wantText}) << c.name;
         ExpectEnded(f);
     }
@@ -249,6 +250,22 @@ TEST(LinkExchange, CancelAtTheRetryQuestionFails) {
     f.Run();
     EXPECT_EQ(f.prompts.texts(), (std::vector<std::string>{"T2003", "T2006"}));
     EXPECT_EQ(f.timer.ticks, 3);
+    ExpectEnded(f);
+}
+
+TEST(LinkExchange, LateReplyWhileTheRetryQuestionIsOpenIsIgnored) {
+    LinkFixture f;
+    f.radio.hook = SilentFor([](const Bytes& b) { return IsBlockFrame(b, 'R', 0x0040); }, -1);
+    std::size_t sentAtQuestion = 0;
+    f.prompts.duringShow = [&] {
+        if (f.prompts.shown.back().text != "T2003") return;
+        sentAtQuestion = f.port.sent.size();
+        f.port.Push(f.radio.BlockReply(0x0040));  // its echo came in before the silence
+    };
+    f.Begin(link::kModeRead);
+    f.Run();
+    EXPECT_EQ(f.prompts.texts(), (std::vector<std::string>{"T2003", "T2006"}));
+    EXPECT_EQ(f.port.sent.size(), sentAtQuestion);
     ExpectEnded(f);
 }
 
@@ -468,7 +485,7 @@ TEST(LinkExchange, NewExchangeRefusedWhileOneRuns) {
     f.Begin(link::kModeRead);
     const std::size_t sent = f.port.sent.size();
     EXPECT_FALSE(link::BeginExchange(f.link, link::kModeWrite));
-    link::ReadEmbeddedInfo(f.link);
+    link::ReadRMGDataFromRadio(f.link);
     EXPECT_EQ(f.port.sent.size(), sent);
     EXPECT_EQ(f.app.link.gCommMode, link::kModeRead);
     EXPECT_EQ(f.port.openCount, 1);

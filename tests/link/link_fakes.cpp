@@ -138,6 +138,7 @@ std::optional<std::string> FakeLinkUi::AskPassWord(const std::string& current) {
 PromptAnswer RecordingPrompts::Show(std::string_view text, PromptButtons buttons, platform::PromptIcon icon,
                                     std::string_view) {
     shown.push_back({std::string(text), buttons, icon, timer_.IsRunning()});
+    if (duringShow) duringShow();
     if (!answers.empty()) {
         const PromptAnswer a = answers.front();
         answers.pop_front();
@@ -184,7 +185,7 @@ void LinkFixture::Begin(int mode) {
     }
 }
 
-void LinkFixture::BeginEmbedded() { link::ReadEmbeddedInfo(link); }
+void LinkFixture::BeginEmbedded() { link::ReadRMGDataFromRadio(link); }
 
 void LinkFixture::Run(int maxTicks) {
     for (int guard = 0; guard < 100000; ++guard) {

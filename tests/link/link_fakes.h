@@ -137,6 +137,7 @@ public:
     };
     std::vector<Shown> shown;
     std::deque<platform::PromptAnswer> answers;
+    std::function<void()> duringShow;  // runs while a message is open
     std::vector<std::string> texts() const;
 
 private:
