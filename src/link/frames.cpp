@@ -42,7 +42,7 @@ bool SendOpening(Link& link, const std::array<std::uint8_t, 7>& word, bool facto
     // after the message is closed, so no frame or message piles up behind it.
     link.waitTimer.Stop();
     link.port.SetReceiveThreshold(0);
-    if (link.app.prompts) link.app.prompts->Show(LangText(link.app, kTextCannotOpenPort));
+    if (link.app.prompts) link.app.prompts->Show(CannotOpenPortText(link));
     if (st.gCommMode != kModeIdle) link.waitTimer.Start();
     return false;
 }

@@ -216,7 +216,7 @@ bool OpenCommPort(Link& link) {
     link.port.SetReceiveThreshold(1);
     InitRetryCounters(link);
     if (!link.port.Open()) {
-        Show(link, LangText(link.app, kTextCannotOpenPort));
+        Show(link, CannotOpenPortText(link));
         return false;
     }
     st.gLastPercent = 0;
@@ -231,6 +231,15 @@ void InitRetryCounters(Link& link) {
     const std::int32_t span = st.gCommEndAddress - st.gCommStartAddress;
     const std::size_t blocks = span >= 0 ? static_cast<std::size_t>(span / 16 + 1) : 0;
     st.gBlockRetries.assign(blocks, kTries);
+}
+
+std::string CannotOpenPortText(Link& link) {
+    std::string text = LangText(link.app, kTextCannotOpenPort);
+    if (!link.port.IsOpen()) {
+        const std::string reason = link.port.FailureText();
+        if (!reason.empty()) text += kCrLf + reason;
+    }
+    return text;
 }
 
 void ReadRMGDataFromRadio(Link& link) {

@@ -3,6 +3,7 @@
 // both run on the user-interface thread and may open modal questions.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "link/link.h"
@@ -47,6 +48,8 @@ bool BeginExchange(Link& link, int mode);
 // Window of the mode, tries, port settings; shows text 2002 when the port does not open.
 bool OpenCommPort(Link& link);
 void InitRetryCounters(Link& link);
+// Text 2002, followed by the port's own reason (busy, missing, no permission) when it gave one.
+std::string CannotOpenPortText(Link& link);
 // The embedded-information read: no confirmation or progress window; refused while another
 // exchange runs.
 void ReadRMGDataFromRadio(Link& link);

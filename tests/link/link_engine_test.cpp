@@ -456,9 +456,11 @@ TEST(LinkExchange, RepeatRequests) {
 TEST(LinkExchange, PortThatCannotOpen) {
     LinkFixture f;
     f.port.openFails = true;
+    f.port.failureText = "COM1 is in use by another program.";
     EXPECT_FALSE(link::BeginExchange(f.link, link::kModeRead));
-    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"T2002"});
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"T2002\r\nCOM1 is in use by another program."});
     EXPECT_EQ(f.app.link.gCommMode, 0);
+    f.port.failureText.clear();
     f.BeginEmbedded();
     EXPECT_TRUE(f.port.sent.empty());
     EXPECT_EQ(f.app.link.gCommMode, 0);

@@ -51,7 +51,7 @@ public:
     void Close() override { open_ = false; }
     bool IsOpen() const override { return open_; }
     link::PortFailure FailureReason() const override { return link::PortFailure::None; }
-    std::string FailureText() const override { return {}; }
+    std::string FailureText() const override { return failureText; }
     void ClearBuffers() override { input_.clear(); }
     bool Send(const Bytes& bytes) override;
     void SetReceiveThreshold(int count) override { threshold_ = count; }
@@ -67,6 +67,7 @@ public:
     FakeRadio* radio = nullptr;
     std::size_t pieceSize = 0;  // > 0: the line hands replies over in pieces of this size
     bool openFails = false;
+    std::string failureText;
     bool sendFails = false;
     std::vector<Bytes> sent;
     int openCount = 0;
