@@ -66,6 +66,8 @@ TEST_F(RadioSimTest, ReadsAndWritesBlocksThroughASession) {
     EXPECT_EQ(send(kRead0100), Hex("57 01 00 10 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 89 06"));
     EXPECT_EQ(send(kEnd, 1), "06");
 
+    EXPECT_TRUE(sim.waitForFrames(7, 1000ms));
+    EXPECT_FALSE(sim.waitForFrames(8, 10ms));
     const auto frames = sim.frames();
     std::vector<FrameKind> kinds;
     for (const auto& f : frames) kinds.push_back(f.kind);

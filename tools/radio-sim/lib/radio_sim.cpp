@@ -371,9 +371,10 @@ void RadioSimulator::handleFrame(std::vector<std::uint8_t> frame, Clock::time_po
     std::chrono::milliseconds delay{0};
     bool pacing = false;
     std::function<void(const std::string&)> log;
+    std::string why;
     {
         std::lock_guard lock(mutex_);
-        reply = answer(frame, kind);
+        reply = answer(frame, kind, why);
         delay = replyDelay_;
         pacing = pacing_;
         log = log_;
@@ -382,7 +383,7 @@ void RadioSimulator::handleFrame(std::vector<std::uint8_t> frame, Clock::time_po
     framesChanged_.notify_all();
     if (log) {
         log(LogLine(kind, ">", MaskedHex(frame)));
-        log(LogLine(kind, "<", reply ? MaskedHex(*reply) : std::string("(silent)")));
+        log(LogLine(kind, "<", reply ? MaskedHex(*reply) : "(silent: " + why + ")"));
     }
     if (reply && delay.count() == 0 && !pacing) {
         // Echo and reply in one write, exactly as long as both together.
@@ -395,7 +396,7 @@ void RadioSimulator::handleFrame(std::vector<std::uint8_t> frame, Clock::time_po
 }
 
 std::optional<std::vector<std::uint8_t>> RadioSimulator::answer(const std::vector<std::uint8_t>& frame,
-                                                                 FrameKind kind) {
+                                                                 FrameKind kind, std::string& why) {
     const bool block = kind == FrameKind::Read || kind == FrameKind::Write;
     const std::uint32_t address = block ? BlockAddress(frame) : 0;
 
@@ -415,8 +416,15 @@ std::optional<std::vector<std::uint8_t>> RadioSimulator::answer(const std::vecto
             case FaultKind::RepeatRequest: repeat = true; break;
         }
     }
-    if (onlyAt_ && *onlyAt_ != lineSettingLocked()) return std::nullopt;  // garbled at this setting
-    if (silent) return std::nullopt;
+    if (onlyAt_ && *onlyAt_ != lineSettingLocked()) {
+        why = "other line setting";  // the radio hears only garble
+        return std::nullopt;
+    }
+    if (silent) {
+        why = "fault";
+        return std::nullopt;
+    }
+    why = "outside a session";
 
     std::vector<std::uint8_t> reply;
     if (repeat) {
@@ -438,14 +446,20 @@ std::optional<std::vector<std::uint8_t>> RadioSimulator::answer(const std::vecto
                 std::uint32_t from = address;
                 if (other) from = (address + link::kBlockSize) % memory_.size();
                 if (from + length > memory_.size()) from = 0;
-                if (address + length > memory_.size()) return std::nullopt;
+                if (address + length > memory_.size()) {
+                    why = "beyond the memory";
+                    return std::nullopt;
+                }
                 reply = BlockReply(memory_, from, length);
                 break;
             }
             case FrameKind::Write: {
                 if (!inSession_) return std::nullopt;
                 const std::size_t length = frame[3];
-                if (address + length > memory_.size()) return std::nullopt;
+                if (address + length > memory_.size()) {
+                    why = "beyond the memory";
+                    return std::nullopt;
+                }
                 if (frame.back() != link::kAck || !link::IsFrameChecksumOK(frame, 1)) {
                     reply = {link::kRepeatRequest};
                     break;

@@ -109,7 +109,9 @@ private:
     // Length of the frame at the start of the input: > 0 complete, 0 incomplete, < 0 not a frame.
     long frameLengthAtStart() const;
     void handleFrame(std::vector<std::uint8_t> frame, std::chrono::steady_clock::time_point now);
-    std::optional<std::vector<std::uint8_t>> answer(const std::vector<std::uint8_t>& frame, FrameKind kind);
+    // The reply to a complete frame, or nullopt for silence with the reason in `why`.
+    std::optional<std::vector<std::uint8_t>> answer(const std::vector<std::uint8_t>& frame, FrameKind kind,
+                                                    std::string& why);
     void queueOutput(const std::vector<std::uint8_t>& bytes, std::chrono::steady_clock::time_point notBefore);
     void writeDueOutput(std::chrono::steady_clock::time_point now);
     LineSetting lineSettingLocked() const;
