@@ -50,7 +50,7 @@ bool UseTry(std::int16_t& counter) {
 void CopyDataToFileImage(App& app) {
     app.model.gFileRadioData = app.model.gRadioData;
     app.model.gFileChannels = app.model.gChannels;
-    if (app.link.gTestMode) app.model.gFileTestData = app.model.gTestData;
+    if (app.settings.gTestMode) app.model.gFileTestData = app.model.gTestData;
 }
 
 // The next block of the plan, or, after a Retry in the block phase, the block that failed.
@@ -272,9 +272,9 @@ void CommNextStep(Link& link, int step) {
             break;
         case kStepPassWord:
             st.gCommStep = kStepBlocks;
-            if (mode == kModeRead && st.gTestMode) {
+            if (mode == kModeRead && link.app.settings.gTestMode) {
                 StartReadTestData(link);
-            } else if (mode == kModeWrite && st.gTestMode && st.gFactorySession) {
+            } else if (mode == kModeWrite && link.app.settings.gTestMode && st.gFactorySession) {
                 st.gCommStep = kStepTestRead;
                 StartReadTestData(link);
             } else {
