@@ -1,0 +1,20 @@
+#pragma once
+
+// Sizes in the layouts are given in twips: 1440 a logical inch, so 15 a pixel at 96 DPI.
+// Every conversion goes through here, at the primary screen's logical DPI.
+namespace kt::ui {
+
+// Logical DPI of the primary screen (96 when there is no screen, e.g. before the application).
+double LogicalDpiX();
+double LogicalDpiY();
+
+// Rounded to the nearest pixel or twip; negative values convert symmetrically.
+int TwipsToPixels(int twips, double dpi);
+int PixelsToTwips(int pixels, double dpi);
+
+int TwipsToPixelsX(int twips);
+int TwipsToPixelsY(int twips);
+int PixelsToTwipsX(int pixels);
+int PixelsToTwipsY(int pixels);
+
+}  // namespace kt::ui
