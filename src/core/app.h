@@ -2,6 +2,7 @@
 // Tests build their own.
 #pragma once
 
+#include "core/bands.h"
 #include "core/data_view.h"
 #include "core/image_state.h"
 #include "core/link_state.h"
@@ -20,6 +21,7 @@ struct App {
     ImageState image;
     LinkState link;
     Texts texts;
+    BandState bands;  // band type and band tables
 
     platform::Prompts* prompts = nullptr;  // message boxes
     DataView* view = nullptr;              // main window redraws, null before it exists
