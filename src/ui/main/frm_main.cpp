@@ -26,6 +26,7 @@
 
 #include "core/app.h"
 #include "core/channel_tables.h"
+#include "core/lang_texts.h"
 #include "core/shared_routines.h"
 #include "platform/numbers.h"
 #include "ui/common/grid_control.h"
@@ -344,6 +345,12 @@ void frmMain::Form_Load() {
         for (int c = 0; c < g->cols(); ++c) g->setColAlignment(c, Qt::AlignCenter);
         g->setColWidth(0, kLabelColTwips);
     }
+    grid(0)->setColWidth(kColRx, kGrid0RxTxTwips);
+    grid(0)->setColWidth(kColTx, kGrid0RxTxTwips);
+    grid(0)->setColWidth(kColName, kGrid0NameTwips);
+    grid(0)->setColWidth(kColStep, kGrid0StepTwips);
+    grid(0)->setColWidth(kColOptSig, kGrid0OptSigTwips);
+    grid(0)->setColWidth(kColEdit, kGrid0EditTwips);
     grid(0)->setColWidth(kColBandwidth, 1500);
     grid(0)->setColWidth(kColOffset, 0);
     grid(0)->setColWidth(kColPower, 1200);

@@ -11,6 +11,7 @@
 
 #include "core/app.h"
 #include "core/bands.h"
+#include "core/channel_tables.h"
 #include "core/combo_list.h"
 #include "core/conversions.h"
 #include "core/fixed_text.h"
@@ -99,7 +100,7 @@ void frmMain::InitShowListContent() {
         case 0:
         case 1:
             grid(0)->setRows(app_.model.gEditTarget == 0 ? kNormalRows : kLimitRows);
-            grid(0)->setColWidth(kColName, -1);
+            grid(0)->setColWidth(kColName, kGrid0NameTwips);
             Frame1->hide();
             break;
         case 2:
