@@ -686,6 +686,8 @@ void GridControl::doubleClickAt(QPoint gridPos, QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     mouseRow_ = rowAtGrid(gridPos.y());
     mouseCol_ = colAtGrid(gridPos.x());
+    // Normally the first press already moved here; a platform may send the double-click alone.
+    if (mouseRow_ >= fixedRows_ && mouseCol_ >= fixedCols_) moveCurrent(mouseRow_, mouseCol_, true);
     emit gridDblClick();
 }
 

@@ -102,6 +102,9 @@ public:
     void paintFixedStrip(QPainter* painter, const QRect& rect, Qt::Orientation orientation,
                          int logicalIndex) const;
 
+    // Typing never jumps to a matching cell: keys belong to the window's handlers.
+    void keyboardSearch(const QString&) override {}
+
 signals:
     // The current cell changed (by the user or by the program).
     void cellEntered(int row, int col);
