@@ -14,6 +14,8 @@
 
 namespace kt {
 
+class InitDataLoader;
+
 struct App {
     platform::Paths paths;
     Settings settings;
@@ -25,6 +27,7 @@ struct App {
 
     platform::Prompts* prompts = nullptr;  // message boxes
     DataView* view = nullptr;              // main window redraws, null before it exists
+    InitDataLoader* initDataLoader = nullptr;  // default data files; null: built-in defaults
 };
 
 }  // namespace kt

@@ -36,7 +36,9 @@ void SetCommDataByDTMF(App& app);
 void SetDTMFByCommData(App& app);
 void SetCommDataByDTMFCommuBook(App& app);
 void SetDTMFCommuBookByCommData(App& app);
-void SortBookData(App& app);
+// Sorts the working book by call ID and renumbers it 0 to 99. False, with the book left as
+// it was, when a call ID holds a character that is neither a hexadecimal digit, blank nor NUL.
+bool SortBookData(App& app);
 
 // Small records.
 void SetEmbeddedInfoByCommData(App& app);

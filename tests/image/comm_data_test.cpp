@@ -1,0 +1,107 @@
+// The blank image, the encode-all and decode-all drivers and the radio's band type.
+#include <gtest/gtest.h>
+
+#include "image_test_support.h"
+
+namespace kt {
+namespace {
+
+using test::ImageFixtureApp;
+
+TEST(CommData, BlankPatternKeepsTheFirstSixteenBytes) {
+    ImageFixtureApp f;
+    auto& image = f.app->image.gCommData;
+    for (std::size_t a = 0; a < image.size(); ++a) image[a] = static_cast<std::uint8_t>(a * 7 + 3);
+    InitCommData(*f.app);
+    for (std::size_t a = 0; a < image.size(); ++a) {
+        std::uint8_t expected = 0x00;
+        if (a < 0x0010) expected = static_cast<std::uint8_t>(a * 7 + 3);
+        else if ((a >= 0x0100 && a < 0x0280) || (a >= 0x0380 && a < 0x03A0)) expected = 0xFF;
+        ASSERT_EQ(image[a], expected) << std::hex << a;
+    }
+}
+
+TEST(CommData, EncodeAllOfAnEmptyModelShowsNothing) {
+    ImageFixtureApp f;
+    for (Tone5Code& c : f.app->model.gRadioData.Settings.Tone5.Codes) c.Empty = 1;
+    for (TwoToneCode& c : f.app->model.gRadioData.Settings.TwoTone.Codes) c.Empty = 1;
+    SetCommDataByAllData(*f.app);
+    EXPECT_TRUE(f.app->image.gEncodeOK);
+    EXPECT_TRUE(f.prompts.texts().empty());
+    EXPECT_EQ(f.Hex(0x0380, 16), "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+    EXPECT_EQ(f.Hex(0x03B0, 14), "00 00 00 00 00 00 00 00 00 00 00 00 00 00");  // no scan record
+}
+
+TEST(CommData, ChannelFailureSkipsTheSignallingEncoders) {
+    ImageFixtureApp f;
+    Model& m = f.app->model;
+    m.gChannelCount() = 1;
+    m.gChannels[0].ChannelNo = 1;
+    m.gChannels[0].Used = 1;
+    m.gChannels[0].RxFreq = "014500000";
+    m.gChannels[0].Name = "\xB1\xA1";
+    m.gRadioData.Settings.TwoTone.PairTone1 = 0x1234;
+    m.gRadioData.Settings.Tone5.Standard = 3;
+    SetCommDataByAllData(*f.app);
+    EXPECT_FALSE(f.app->image.gEncodeOK);
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"SetCommDataByFrequencyError"});
+    EXPECT_EQ(f.Hex(0x0300, 2), "00 00");
+    EXPECT_EQ(f.At(0x0322), 0x00);
+    EXPECT_EQ(f.At(0x0380), 0xFF);
+    EXPECT_EQ(f.At(0x038D), 0xFF);
+}
+
+TEST(CommData, DecodeAllFillsTheRecordsInOrder) {
+    ImageFixtureApp f;
+    Model& m = f.app->model;
+    m.gChannelCount() = 1;
+    m.gChannels[0].ChannelNo = 3;
+    m.gChannels[0].Used = 1;
+    m.gChannels[0].RxFreq = "043500000";
+    m.gChannels[0].Offset = "000500000";
+    m.gRadioData.Settings.TwoTone.ToneC = 6265;
+    m.gRadioData.Settings.Tone5.OwnIdLen = 2;
+    m.gRadioData.Settings.Tone5.OwnId = "42";
+    m.gScanInfo().ScanMode = 3;
+    SetCommDataByAllData(*f.app);
+    ASSERT_TRUE(f.app->image.gEncodeOK);
+
+    auto read = std::make_unique<App>();
+    read->image.gCommData = f.app->image.gCommData;
+    SetBandTypeTexts(*read, 0);
+    read->model.gScanInfo().ScanMode = 7;
+    SetAllDataByCommData(*read);
+    EXPECT_EQ(read->model.gChannelCount(), 1);
+    EXPECT_EQ(read->model.gChannels[0].ChannelNo, 3);
+    EXPECT_EQ(read->model.gRadioData.Settings.TwoTone.ToneC, 6265);
+    EXPECT_EQ(read->model.gRadioData.Settings.Tone5.OwnId.Trimmed(), "42");
+    EXPECT_EQ(read->model.gScanInfo().ScanMode, 7);  // the scan record is not exchanged
+}
+
+class RecordingView : public DataView {
+public:
+    void ReShowGrid() override {}
+    void ReShowListByData() override {}
+    void ReShowByBand() override { ++byBand; }
+    int byBand = 0;
+};
+
+TEST(CommData, RadioBandTypeRebuildsTheBandTablesAndRedraws) {
+    ImageFixtureApp f;
+    RecordingView view;
+    f.app->view = &view;
+    f.app->link.gRadioBandType = 1;
+    ApplyRadioBandType(*f.app);
+    EXPECT_EQ(f.app->bands.gBandType, 1);
+    EXPECT_EQ(f.app->bands.gRxBandLow[0], 144.0);
+    EXPECT_EQ(f.app->bands.gRxBandHigh[3], 440.0);
+    EXPECT_EQ(view.byBand, 1);
+
+    f.app->view = nullptr;
+    f.app->link.gRadioBandType = 0;
+    ApplyRadioBandType(*f.app);
+    EXPECT_EQ(f.app->bands.gRxBandLow[0], 136.0);
+}
+
+}  // namespace
+}  // namespace kt
