@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "core/bands.h"
+#include "core/default_data.h"
 #include "core/lang_texts.h"
 #include "platform/language_choice.h"
 #include "platform/paths.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     kt::InitMessageTexts(app.texts);
     kt::InitButtonTexts(app.texts);
     kt::InitPrintText(app.texts);
-    app.model.gDataFileName = "new.dat";
+    kt::NewData(app);
     kt::platform::QtPrompts prompts;
     app.prompts = &prompts;
     kt::ui::frmMain window(app);

@@ -19,6 +19,8 @@
 #include "common/test_support.h"
 #include "core/app.h"
 #include "core/bands.h"
+#include "core/conversions.h"
+#include "core/default_data.h"
 #include "core/disk_form.h"
 #include "core/lang_texts.h"
 #include "ui/common/grid_control.h"
@@ -153,6 +155,19 @@ TEST_F(MainWindowTest, StartShowsTheNormalViewWithTheData) {
     EXPECT_FALSE(w.Text1->isVisibleTo(&w));
     EXPECT_FALSE(w.Text2->isVisibleTo(&w));
     EXPECT_FALSE(w.splitterBar()->isVisibleTo(&w));
+}
+
+TEST_F(MainWindowTest, StartUpDataShowInTheNormalView) {
+    NewData(app);
+    ASSERT_GE(app.model.gChannelCount(), 1);
+    const auto before = DataBytes(app);
+    frmMain& w = Open();
+    ASSERT_EQ(w.grid(0)->rows(), kNormalRows);
+    const ChannelInfo& first = app.model.gChannels[0];
+    EXPECT_EQ(Cell(first.ChannelNo, 1).toStdString(), StoredToFreText(app, first.RxFreq.Trimmed()));
+    EXPECT_EQ(Cell(first.ChannelNo, 3).toStdString(), first.Name.Trimmed());
+    EXPECT_EQ(DataBytes(app), before);
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 TEST_F(MainWindowTest, HiddenListsAndEditorListsHoldTheirEntries) {
