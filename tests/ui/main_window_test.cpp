@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "common/test_support.h"
 #include "core/app.h"
@@ -149,6 +150,13 @@ TEST_F(MainWindowTest, StartShowsTheNormalViewWithTheData) {
     EXPECT_EQ(w.toolBar()->actions().size(), 7);
     EXPECT_EQ(w.toolButton("TOpenFile")->toolTip().toStdString(), LangText(app, 1002));
     EXPECT_EQ(w.toolButton("TCommPort")->toolTip(), "");
+    int abouts = 0;
+    w.toolbarCommands["TAbout"] = [&] { ++abouts; };
+    w.toolbarCommands["TNewFile"] = [] { throw std::runtime_error("failed"); };
+    w.toolButton("TAbout")->trigger();
+    w.toolButton("TNewFile")->trigger();  // swallowed
+    w.toolButton("TOpenFile")->trigger();  // no command attached
+    EXPECT_EQ(abouts, 1);
     auto* status = w.statusBarControl()->findChild<QLabel*>();
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text(), "Status");
