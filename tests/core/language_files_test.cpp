@@ -23,9 +23,15 @@ const std::filesystem::path kRepo = std::filesystem::path(KT_TEST_DATA_DIR).pare
 // Identifiers of section OTHER that the code reads. Add each new use here.
 const int kUsedOtherIds[] = {
     20, 21,  // font name and size of windows whose texts are applied as a whole
+    // About box, language, model and initial-settings dialogs.
+    101, 102, 1038, 1039, 1040, 1411, 1412, 1501, 1502, 1503, 1900, 2100, 2101, 2200, 2300, 2301,
+    2302, 5052,
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
-const std::vector<std::pair<std::string, std::string>> kUsedKeys = {};
+const std::vector<std::pair<std::string, std::string>> kUsedKeys = {
+    // Help text of the initial-setup link dialog.
+    {"MSG", "9010"}, {"MSG", "9011"}, {"MSG", "9012"}, {"MSG", "9013"}, {"MSG", "9014"},
+};
 
 using Sections = std::map<std::string, std::map<std::string, std::string>>;
 
