@@ -1,29 +1,30 @@
+// The program: start-up, then the main window; closing it runs the shut-down.
 #include <QApplication>
 
 #include "core/app.h"
-#include "core/bands.h"
-#include "core/lang_texts.h"
-#include "platform/language_choice.h"
+#include "core/startup.h"
+#include "image/data_files.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_prompts.h"
+#include "platform/serial_ports.h"
 #include "ui/main/frm_main.h"
 
-// Minimal start until the full start-up sequence is in place.
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setStyle("Fusion");
+
     kt::App app;
     app.paths = kt::platform::ResolvePaths(kt::platform::ExecutablePath());
-    kt::SetLanguage(app.texts, kt::platform::ChooseLanguageIndex());
-    app.settings.gModelText = app.settings.gModelName;
-    kt::SetBandTypeTexts(app, 0);
-    kt::InitMessageTexts(app.texts);
-    kt::InitButtonTexts(app.texts);
-    kt::InitPrintText(app.texts);
-    app.model.gDataFileName = "new.dat";
+    kt::platform::EnsureUserDir(app.paths);
     kt::platform::QtPrompts prompts;
     app.prompts = &prompts;
+    kt::DataFileInitLoader initLoader;
+    app.initDataLoader = &initLoader;
+
+    kt::StartUp(app, kt::platform::SerialPortSources::FromSystem());
+
     kt::ui::frmMain window(app);
+    window.onShutDown = [&app] { kt::ShutDownFiles(app); };
     window.show();
     return QApplication::exec();
 }

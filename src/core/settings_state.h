@@ -36,6 +36,9 @@ struct Settings {
     bool gAlertEnabled = true;
     bool gHelpEnabled = false;
 
+    // The hidden factory mode, decided once at start.
+    bool gTestMode = false;
+
     // Items chosen in the batch dialog, kept in BatchFun.ini.
     std::array<std::uint8_t, 21> gBatchFlags{};
 

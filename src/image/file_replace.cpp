@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -45,10 +46,17 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+// Creates a new file with a name no other file has; the usual permissions under the umask.
+int CreateUnique(const std::filesystem::path& dir, const std::string& name, std::string& path) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const unsigned long long tag = (static_cast<unsigned long long>(random()) << 32) | random();
+        path = (dir / ("." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(tag)))
+                   .string();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 // Writes one temporary file beside `file`; its path goes to tempPath. False on any failure,
@@ -58,17 +66,16 @@ bool WriteTemporary(const FileContent& content, std::filesystem::path& tempPath)
                                                                       : std::filesystem::path(".");
     const std::string name = content.file.filename().string();
     if (name.empty()) return false;
-    std::string pattern = (dir / ("." + name + ".XXXXXX")).string();
-    Fd fd(::mkstemp(pattern.data()));
+    std::string path;
+    Fd fd(CreateUnique(dir, name, path));
     if (fd.get() < 0) return false;
-    tempPath = pattern;
+    tempPath = path;
 
+    // A replaced file keeps its permissions.
     struct stat old {};
-    const mode_t mode = ::stat(content.file.c_str(), &old) == 0 && S_ISREG(old.st_mode)
-                            ? static_cast<mode_t>(old.st_mode & 07777)
-                            : NewFileMode();
-    const bool ok = ::fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), content.bytes) &&
-                    ::fsync(fd.get()) == 0 && fd.Close();
+    const bool keepMode = ::stat(content.file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool ok = (!keepMode || ::fchmod(fd.get(), old.st_mode & 07777) == 0) &&
+                    WriteAll(fd.get(), content.bytes) && ::fsync(fd.get()) == 0 && fd.Close();
     if (!ok) {
         std::error_code ec;
         std::filesystem::remove(tempPath, ec);

@@ -165,8 +165,15 @@ TEST_F(DataFileTest, SaveReplacesTheDataFileAndKeepsOlderChannelRecords) {
     ASSERT_EQ(fiveRecords.size(), 5 * 89u);
     EXPECT_EQ(ReadFileBytes(file).size(), 13107u);
 
+    // A replaced file keeps its permissions.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
     SetChannels({9, 8});
     SaveAs("site.dat");
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
     const auto after = ReadFileBytes(dir / "site.fre");
     ASSERT_EQ(after.size(), 5 * 89u);
     // Records 1 and 2 are the new channels, 3 to 5 what the earlier save left.

@@ -15,10 +15,13 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "common/test_support.h"
 #include "core/app.h"
 #include "core/bands.h"
+#include "core/conversions.h"
+#include "core/default_data.h"
 #include "core/disk_form.h"
 #include "core/lang_texts.h"
 #include "ui/common/grid_control.h"
@@ -147,12 +150,32 @@ TEST_F(MainWindowTest, StartShowsTheNormalViewWithTheData) {
     EXPECT_EQ(w.toolBar()->actions().size(), 7);
     EXPECT_EQ(w.toolButton("TOpenFile")->toolTip().toStdString(), LangText(app, 1002));
     EXPECT_EQ(w.toolButton("TCommPort")->toolTip(), "");
+    int abouts = 0;
+    w.toolbarCommands["TAbout"] = [&] { ++abouts; };
+    w.toolbarCommands["TNewFile"] = [] { throw std::runtime_error("failed"); };
+    w.toolButton("TAbout")->trigger();
+    w.toolButton("TNewFile")->trigger();  // swallowed
+    w.toolButton("TOpenFile")->trigger();  // no command attached
+    EXPECT_EQ(abouts, 1);
     auto* status = w.statusBarControl()->findChild<QLabel*>();
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->text(), "Status");
     EXPECT_FALSE(w.Text1->isVisibleTo(&w));
     EXPECT_FALSE(w.Text2->isVisibleTo(&w));
     EXPECT_FALSE(w.splitterBar()->isVisibleTo(&w));
+}
+
+TEST_F(MainWindowTest, StartUpDataShowInTheNormalView) {
+    NewData(app);
+    ASSERT_GE(app.model.gChannelCount(), 1);
+    const auto before = DataBytes(app);
+    frmMain& w = Open();
+    ASSERT_EQ(w.grid(0)->rows(), kNormalRows);
+    const ChannelInfo& first = app.model.gChannels[0];
+    EXPECT_EQ(Cell(first.ChannelNo, 1).toStdString(), StoredToFreText(app, first.RxFreq.Trimmed()));
+    EXPECT_EQ(Cell(first.ChannelNo, 3).toStdString(), first.Name.Trimmed());
+    EXPECT_EQ(DataBytes(app), before);
+    EXPECT_TRUE(prompts.shown().empty());
 }
 
 TEST_F(MainWindowTest, HiddenListsAndEditorListsHoldTheirEntries) {

@@ -205,7 +205,12 @@ QAction* frmMain::toolButton(const QString& key) const {
 
 void frmMain::tbToolBar_ButtonClick(const QString& key) {
     const auto it = toolbarCommands.find(key);
-    if (it != toolbarCommands.end() && it->second) it->second();
+    if (it == toolbarCommands.end() || !it->second) return;
+    // A command started here that fails unexpectedly ends quietly; the window goes on.
+    try {
+        it->second();
+    } catch (...) {
+    }
 }
 
 void frmMain::CreateEditors() {
