@@ -2,10 +2,8 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QTextCursor>
+#include <QTextEdit>
 
 #include "core/app.h"
 #include "core/bands.h"
@@ -43,7 +41,8 @@ FrmModel::FrmModel(App& app, QWidget* parent) : QDialog(parent), app_(app) {
         Combo1[i]->setObjectName(QString("Combo1_%1").arg(i));
         Combo1[i]->setGeometry(TwipsGeometry(kListLeft, top, kListWidth, 345));
     }
-    Text1 = new QPlainTextEdit(this);
+    Text1 = new QTextEdit(this);
+    Text1->setAcceptRichText(false);
     Text1->setObjectName("Text1");
     Text1->setReadOnly(true);
     Text1->setEnabled(false);
@@ -95,12 +94,9 @@ void FrmModel::ShowBandText() {
     QString text = QString::fromStdString(GetBandTypeText(Combo1[1]->currentIndex()));
     text.replace("\r\n", "\n");
     Text1->setPlainText(text);
-    // Centred lines, as the original text box shows them.
-    QTextCursor cursor(Text1->document());
-    cursor.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    cursor.mergeBlockFormat(centred);
+    Text1->selectAll();
+    Text1->setAlignment(Qt::AlignHCenter);
+    Text1->moveCursor(QTextCursor::Start);
 }
 
 void FrmModel::CommandOK_Click() {

@@ -7,7 +7,7 @@
 
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace kt {
@@ -24,7 +24,7 @@ public:
 
     std::array<QLabel*, 2> Label1{};
     std::array<QComboBox*, 2> Combo1{};  // 0 model, 1 band type
-    QPlainTextEdit* Text1 = nullptr;     // band ranges of the chosen band type
+    QTextEdit* Text1 = nullptr;     // band ranges of the chosen band type
     QPushButton* CommandOK = nullptr;
     QPushButton* CommandCancel = nullptr;
 
