@@ -309,6 +309,7 @@ void frmMain::CreateHyperPanel() {
     Label3->setObjectName("Label3");
     Label3->setTextFormat(Qt::PlainText);
     Label3->move(TwipsToPixelsX(4920), TwipsToPixelsY(1920));
+    ConnectHyperPanel();
 }
 
 void frmMain::Form_Load() {

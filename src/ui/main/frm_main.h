@@ -114,6 +114,11 @@ public:
     // The row of the record being edited (gEditChannelNo).
     void ReShowGrid() override;
 
+    // Hyper panel change handlers: the user's choice in Combo2(index) or Check1(index) goes
+    // straight into the word of the hyper record shown.
+    void Combo2_Click(int index);
+    void Check1_Click(int index);
+
     // Shows one grid of the three (0 channels, 1 spare, 2 frequency list) and hides the
     // others; the hyper panel only with grid 0 in a hyper view.
     void SelectGridView(int view);
@@ -181,6 +186,9 @@ private:
     void CreateToolBar();
     void CreateEditors();
     void CreateHyperPanel();
+    void ConnectHyperPanel();
+    void LoadHyperPanelLists();
+    void ShowHyperPanelValues(int h);
     void Form_Load();
     void SetMenuStates();
     void ShowWindowPosition();
