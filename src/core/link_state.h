@@ -55,8 +55,7 @@ struct LinkState {
     std::string gEnteredPassWord;
     bool gPassWordEntered = false;
 
-    // Factory test data.
-    bool gTestMode = false;
+    // Factory test data (the factory mode itself is Settings::gTestMode).
     std::int32_t gTestAddress = 0;
     bool gTestWriteDone = false;
 

@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/lang_texts.h"
 #include "image/codecs.h"
+#include "image/data_files.h"
 #include "link/block_plan.h"
 #include "link/frame_constants.h"
 #include "link/frames.h"
@@ -45,12 +46,6 @@ std::int16_t* BlockCounter(LinkState& st) {
 bool UseTry(std::int16_t& counter) {
     counter = counter > 0 ? static_cast<std::int16_t>(counter - 1) : 0;
     return counter > 0;
-}
-
-void CopyDataToFileImage(App& app) {
-    app.model.gFileRadioData = app.model.gRadioData;
-    app.model.gFileChannels = app.model.gChannels;
-    if (app.link.gTestMode) app.model.gFileTestData = app.model.gTestData;
 }
 
 // The next block of the plan, or, after a Retry in the block phase, the block that failed.
@@ -272,9 +267,9 @@ void CommNextStep(Link& link, int step) {
             break;
         case kStepPassWord:
             st.gCommStep = kStepBlocks;
-            if (mode == kModeRead && st.gTestMode) {
+            if (mode == kModeRead && link.app.settings.gTestMode) {
                 StartReadTestData(link);
-            } else if (mode == kModeWrite && st.gTestMode && st.gFactorySession) {
+            } else if (mode == kModeWrite && link.app.settings.gTestMode && st.gFactorySession) {
                 st.gCommStep = kStepTestRead;
                 StartReadTestData(link);
             } else {

@@ -537,7 +537,7 @@ TEST(LinkExchange, CancelIsHonouredAtTheNextReply) {
 
 TEST(LinkExchange, FactoryWriteOpensTwice) {
     LinkFixture f;
-    f.app.link.gTestMode = true;
+    f.app.settings.gTestMode = true;
     f.Begin(link::kModeWrite);
     f.Run();
     const auto sent = f.SentHex();
