@@ -5,6 +5,7 @@
 
 #include "core/app.h"
 #include "core/fixed_text.h"
+#include "core/lang_texts.h"
 #include "link/frame_constants.h"
 #include "link/frames.h"
 #include "link/link_engine.h"
@@ -15,7 +16,7 @@
 namespace kt::link {
 namespace {
 
-const std::array<std::string, 3> kSearchCaption = {
+const LangTable kSearchCaption = {
     "",
     "Search for communication setting,please wait for a few minutes...",
     "正在匹配串口配置，可能需要几分钟，请等待。。。",
@@ -56,10 +57,6 @@ bool TriesLeft(std::int16_t& counter) {
 
 }  // namespace
 
-const std::string& SearchCaptionText(int langIndex) {
-    return kSearchCaption[langIndex == 1 || langIndex == 2 ? static_cast<std::size_t>(langIndex) : 1];
-}
-
 void StartCommSearch(Link& link) {
     LinkState& st = link.app.link;
     st.gSearchSavedMode = static_cast<std::int16_t>(st.gCommMode);
@@ -68,7 +65,7 @@ void StartCommSearch(Link& link) {
 
     st.gSearchCaption = kSearchCaption;
     st.gSearchSavedCaption = link.ui.ProgressCaption();
-    link.ui.SetProgressCaption(SearchCaptionText(link.app.texts.gLangIndex));
+    link.ui.SetProgressCaption(LangPick(st.gSearchCaption, link.app.texts.gLangIndex));
     link.ui.SetProgressCancelVisible(true);
 
     ClosePort(link);

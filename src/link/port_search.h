@@ -4,16 +4,11 @@
 // once, otherwise the first radio of another model is taken.
 #pragma once
 
-#include <string>
-
 #include "link/link.h"
 
 namespace kt::link {
 
 inline constexpr int kSearchVistaPorts = 16;  // tried on the system whose list is not read
-
-// The search caption by language index (1 English, 2 Chinese).
-const std::string& SearchCaptionText(int langIndex);
 
 // Called by the wait timer when the opening or identification tries of a read or write are
 // used up.

@@ -1,5 +1,6 @@
 #include "ui/main/frm_com_set.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,11 +29,20 @@ int EntryNumber(const QString& text) { return platform::ComPortNumberFromText(te
 }  // namespace
 
 int FillComPortList(QComboBox* combo, const platform::SerialPortSources& sources) {
-    combo->clear();
+    QStringList entries;
     int first = 0;
     for (const platform::SerialPortEntry& entry : platform::ListSerialPorts(sources)) {
-        combo->addItem(Utf8(platform::ComPortEntryText(entry)));
+        entries.push_back(Utf8(platform::ComPortEntryText(entry)));
         if (first == 0 && entry.number != 0) first = entry.number;
+    }
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i) shown.push_back(combo->itemText(i));
+    // An unchanged list is left alone, so a list the user holds open stays open.
+    if (entries != shown) {
+        combo->clear();
+        combo->addItems(entries);
+        // The entries name their device, which the narrow box cuts: the open list shows it whole.
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth());
     }
     return first;
 }
@@ -51,8 +61,6 @@ FrmComSet::FrmComSet(App& app, QWidget* parent, std::optional<platform::SerialPo
     Combo1 = new QComboBox(this);  // a drop-down list: no text of its own
     Combo1->setObjectName("Combo1");
     PlaceTwips(Combo1, 1800, 360, 1335, 345);
-    // The entries name their device, which the narrow box cuts: the open list shows it whole.
-    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");

@@ -20,8 +20,8 @@ namespace kt::ui {
 
 inline constexpr int kComSetRefreshMs = 1000;
 
-// Clears the combo box and adds "COM<n> (<device>)" for every listed port, in order; the
-// first port number, 0 when none is listed.
+// Fills the combo box with "COM<n> (<device>)" for every listed port, in order (an unchanged
+// list is kept as it is); the first port number, 0 when none is listed.
 int FillComPortList(QComboBox* combo, const platform::SerialPortSources& sources);
 
 class FrmComSet : public QDialog {
