@@ -175,6 +175,12 @@ void SetCommDataByDTMFCommuBook(App& app) {
         if (id.empty() || !platform::IsNumeric(id)) id.clear();
         id.resize(kBookSlot, '\0');
         std::string name = book[n].Name.Trimmed();
+        for (const char c : id + name) {
+            if (c != '\0' && !IsImageNameChar(c)) {
+                settings_bytes::ReportEncodeFailure(app, "SetCommDataByDTMFCommuBookError");
+                return;
+            }
+        }
         name.resize(kBookSlot, ' ');
         for (std::size_t j = 0; j < kBookSlot; ++j) {
             image[kBookIdBase + kBookSlot * n + j] = static_cast<std::uint8_t>(id[j]);

@@ -21,10 +21,13 @@ constexpr std::size_t kPowerOnTextBase = 0x03E0;
 constexpr std::size_t kPowerOnTextSize = 14;
 constexpr std::size_t kHyperBase[2] = {0x02B0, 0x02C0};
 
-// Characters of a text field, one byte each, 0x00 past the end of the text.
+// Characters of a text field, one byte each, 0x00 past the end of the text. A character the
+// radio cannot take in one byte fails the encoder.
 void PutText(std::uint8_t* at, std::size_t size, const std::string& text) {
-    for (std::size_t i = 0; i < size; ++i)
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i < text.size() && !IsImageNameChar(text[i])) throw EncodeFailure{};
         at[i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0x00;
+    }
 }
 
 // Bytes up to the first 0x00 or 0xFF (which ends the text with a NUL), at most size of them.
