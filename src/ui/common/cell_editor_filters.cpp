@@ -64,8 +64,8 @@ bool IsClipboardKey(QKeyEvent* e) {
 
 }  // namespace
 
-TextEditorFilter::TextEditorFilter(QLineEdit* box, TextRule rule)
-    : QObject(box), box_(box), rule_(rule) {
+TextEditorFilter::TextEditorFilter(QLineEdit* box, TextRule rule, bool selectOnFocus)
+    : QObject(box), box_(box), rule_(rule), selectOnFocus_(selectOnFocus) {
     box->setValidator(new RuleValidator(rule, box));
     box->installEventFilter(this);
 }
@@ -97,7 +97,7 @@ bool TextEditorFilter::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::FocusIn:
-            if (!box_->text().isEmpty()) box_->selectAll();
+            if (selectOnFocus_ && !box_->text().isEmpty()) box_->selectAll();
             break;
         default: break;
     }

@@ -34,8 +34,9 @@ class TextEditorFilter : public QObject {
 
 public:
     // Installs itself on the box (which becomes its parent) with a validator that keeps the
-    // box's text within the rule.
-    TextEditorFilter(QLineEdit* box, TextRule rule);
+    // box's text within the rule. With selectOnFocus the whole text is selected whenever the
+    // box takes the focus.
+    TextEditorFilter(QLineEdit* box, TextRule rule, bool selectOnFocus);
 
 signals:
     // Enter (Return or keypad Enter) was pressed in the box; the key goes no further.
@@ -47,6 +48,7 @@ protected:
 private:
     QLineEdit* box_;
     TextRule rule_;
+    bool selectOnFocus_;
 };
 
 class ListEditorFilter : public QObject {

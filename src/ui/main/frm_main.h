@@ -242,7 +242,7 @@ public:
 private:
     void CreateCellEditors();
     void PlaceEditor(QWidget* editor, bool cellHeight);
-    void PresetListEditor(QComboBox* list, int col);
+    void PresetListEditor(QComboBox* list);
     void PresetToneList(QComboBox* list);
     bool CheckRowHasFre(int row);
     void ShowDecodeToneEditor(int n);

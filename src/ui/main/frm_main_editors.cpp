@@ -48,7 +48,7 @@ void frmMain::CreateCellEditors() {
         t->setMaxLength(maxLength);
         t->hide();
         HookTextMenu(t);
-        auto* filter = new TextEditorFilter(t, rule);
+        auto* filter = new TextEditorFilter(t, rule, true);
         connect(filter, &TextEditorFilter::enterPressed, this, [this, t] { EditorEnter(t); });
         return t;
     };
@@ -56,7 +56,7 @@ void frmMain::CreateCellEditors() {
     TextFreTx = makeText("TextFreTx", 9, TextRule::Frequency);
     TextName = makeText("TextName", 7, TextRule::Name);
 
-    auto* text2 = new TextEditorFilter(Text2, TextRule::Frequency);
+    auto* text2 = new TextEditorFilter(Text2, TextRule::Frequency, false);
     connect(text2, &TextEditorFilter::enterPressed, this, [this] { Text2Enter(); });
 
     for (QComboBox* list : {ComboStep, ComboWN, ComboPower, ComboOptSig}) {
@@ -137,7 +137,7 @@ void frmMain::MSFlexGrid1_DblClick(int Index) {
         text->setText(g->text());
         if (!text->text().isEmpty()) text->selectAll();
     } else {
-        PresetListEditor(static_cast<QComboBox*>(editor), col);
+        PresetListEditor(static_cast<QComboBox*>(editor));
     }
     editor->show();
     editor->raise();
@@ -160,7 +160,7 @@ bool frmMain::CheckRowHasFre(int row) {
 }
 
 // Presets store nothing: the user's choices arrive through the filters' listClick only.
-void frmMain::PresetListEditor(QComboBox* list, int col) {
+void frmMain::PresetListEditor(QComboBox* list) {
     const QString cell = grid(0)->text();
     if (list == ComboStep || list == ComboPower) {
         QComboBoxList l(list);
@@ -174,7 +174,6 @@ void frmMain::PresetListEditor(QComboBox* list, int col) {
         else if (cell.startsWith("5tone")) i = 3;
         SelectEntry(list, i);
     } else {
-        (void)col;
         PresetToneList(list);
     }
 }
