@@ -33,6 +33,8 @@ const int kUsedOtherIds[] = {
     2302, 5052,
     // Port dialog: caption, label, OK and Cancel.
     1401, 1402, 101, 102,
+    // Cell editors: the band warning of a frequency moved into the bands.
+    2001,
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
 const std::vector<std::pair<std::string, std::string>> kUsedKeys = {

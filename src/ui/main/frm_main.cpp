@@ -235,6 +235,7 @@ void frmMain::CreateEditors() {
     for (QComboBox* c : {ComboDe_CTC_Type, ComboEn_CTC_Type}) c->addItems({"None", "CTCSS", "DCS"});
     for (QComboBox* c : {ComboDe_CTCSS, ComboEn_CTCSS})
         for (std::string_view tone : kCtcssTones) c->addItem(QString::fromLatin1(tone.data(), static_cast<int>(tone.size())));
+    CreateCellEditors();
 }
 
 void frmMain::CreateHyperPanel() {

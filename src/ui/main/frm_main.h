@@ -224,6 +224,52 @@ private:
         QString mid;       // 1221
         QString high;      // 1205
     } rowTexts_;
+
+    // ==== In-place cell editing (frm_main_editors.cpp) ====
+public:
+    // Grid-0 text editors; the list editors are the Combo... members above.
+    QLineEdit* TextFreRx = nullptr;
+    QLineEdit* TextFreTx = nullptr;
+    QLineEdit* TextName = nullptr;
+
+    // Commits the open grid-0 editor, if any, and hides it.
+    void SaveOldData();
+    // Commits the grid-2 editor (only Index 2).
+    void SaveOldGridData(int Index);
+    // Commits every open cell editor into the table and record it was opened on and closes
+    // it. Run before anything changes the view or replaces the data the grids show.
+    void CommitOpenEditor();
+    // A double-click or Enter on grid Index: opens the editor of the current cell.
+    void MSFlexGrid1_DblClick(int Index);
+    // Opens the channel dialog for a row of grid 0 (the ">>" column); set by the lead code.
+    std::function<void(int row)> openChannelDialog;
+
+    int freqListEditRow() const { return gFreqListEditRow; }
+    int freqListEditCol() const { return gFreqListEditCol; }
+
+private:
+    void CreateCellEditors();
+    void PlaceEditor(QWidget* editor, bool cellHeight);
+    void PresetListEditor(QComboBox* list);
+    void PresetToneList(QComboBox* list);
+    bool CheckRowHasFre(int row);
+    void ShowDecodeToneEditor(int n);
+    void ShowEncodeToneEditor(int n);
+    void EditorListClick(QComboBox* list, int index);
+    void EditorEnter(QWidget* editor);
+    void ToneListEnter(QComboBox* list);
+    void QueueTab();
+    void Grid0EnterCell();
+    void Grid0KeyDown(int& key, Qt::KeyboardModifiers modifiers);
+    void Grid2EnterCell(int row, int col);
+    void Text2Enter();
+    QWidget* OpenGrid0Editor() const;
+
+    int gFreqListEditRow = 0;
+    int gFreqListEditCol = 0;
+    int mEditorTarget = -1;  // table and row the open grid-0 editor was opened on
+    int mEditorRow = 0;
+    // ==== end of in-place cell editing ====
 };
 
 }  // namespace kt::ui
