@@ -1,17 +1,73 @@
 // State of the serial exchange with the radio.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kt {
 
+// Addresses of the image left out of a transfer, first and last included.
+struct SkipRange {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+};
+
+// What the last frame sent was, so a repeat request can be matched to a write.
+enum class LinkFrame : std::uint8_t { None, Program, Factory, Ident, ReadBlock, WriteBlock, TestRead, TestWrite, End };
+
 struct LinkState {
     std::int16_t gRadioBandType = 0;  // band type from the radio's last identification
-    std::string gEnteredPassWord;     // the programming password the user typed; memory only
-    int gEchoLen = 0;                 // bytes the cable echoes ahead of a reply
-    int gReadBlockSize = 16;
-    int gWriteBlockSize = 16;
+
+    // The exchange: 0 idle, 1 read, 2 write, 3 embedded-information read, 9 port search.
+    std::int32_t gCommMode = 0;
+    // 0 nothing sent, 1 opening, 2 identification, 3 password block, 4 blocks,
+    // 31/32 factory test data, 45 end before a restart, 69 final end.
+    std::int16_t gCommStep = 0;
+    std::int32_t gCommStartAddress = 0;
+    std::int32_t gCommEndAddress = 0;
+    std::int32_t gCommAddress = 0;
+
+    std::int32_t gEchoLen = 0;           // length of the frame just sent: comes back first
+    std::int32_t gReadBlockSize = 16;
+    std::int32_t gWriteBlockSize = 16;
+
+    // Tries left; a counter at or below 0 is used up.
+    std::int16_t gHandshakeRetries = 0;
+    std::int16_t gIdentRetries = 0;
+    std::int16_t gPassWordRetries = 0;
+    std::vector<std::int16_t> gBlockRetries;  // per block of the window
+
+    bool gCommCancel = false;      // Cancel of the progress window, honoured at the next event
+    bool gFactorySession = false;  // from the factory opening until the next "PROGRAM"
+
+    // Progress.
+    std::int16_t gLastPercent = 0;
+    std::int16_t gProgressCount = 0;
+    std::int16_t gProgressTotal = 0;
+
+    // Block plan.
+    std::array<SkipRange, 501> gSkipRanges{};
+    std::int16_t gSkipRangeCount = 0;
+
+    // Programming password entered in this run; never stored or logged.
+    std::string gEnteredPassWord;
+    bool gPassWordEntered = false;
+
+    // Factory test data.
+    bool gTestMode = false;
+    std::int32_t gTestAddress = 0;
+    bool gTestWriteDone = false;
+
+    // The mode a port search interrupted.
+    std::int16_t gSearchSavedMode = 0;
+
+    // Repeat requests answered for the frame last sent, and which frame that was.
+    int gRepeatCount = 0;
+    LinkFrame gLastFrame = LinkFrame::None;
+    // After a Retry in the block phase the exchange resumes with the block that failed.
+    bool gResumeBlock = false;
 };
 
 }  // namespace kt
