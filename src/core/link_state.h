@@ -55,10 +55,12 @@ struct LinkState {
     std::string gEnteredPassWord;
     bool gPassWordEntered = false;
 
-    // Factory test data.
-    bool gTestMode = false;
+    // Factory test data (the mode itself is Settings::gTestMode).
     std::int32_t gTestAddress = 0;
     bool gTestWriteDone = false;
+    // A factory write whose test data are not written yet: its openings stay the factory
+    // command, and a success without them says so.
+    bool gTestWritePending = false;
 
     // The mode a port search interrupted.
     std::int16_t gSearchSavedMode = 0;

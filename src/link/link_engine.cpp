@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/lang_texts.h"
 #include "image/codecs.h"
+#include "image/data_files.h"
 #include "link/block_plan.h"
 #include "link/frame_constants.h"
 #include "link/frames.h"
@@ -45,12 +46,6 @@ std::int16_t* BlockCounter(LinkState& st) {
 bool UseTry(std::int16_t& counter) {
     counter = counter > 0 ? static_cast<std::int16_t>(counter - 1) : 0;
     return counter > 0;
-}
-
-void CopyDataToFileImage(App& app) {
-    app.model.gFileRadioData = app.model.gRadioData;
-    app.model.gFileChannels = app.model.gChannels;
-    if (app.link.gTestMode) app.model.gFileTestData = app.model.gTestData;
 }
 
 // The next block of the plan, or, after a Retry in the block phase, the block that failed.
@@ -205,6 +200,7 @@ bool OpenCommPort(Link& link) {
     }
     st.gCommCancel = false;
     st.gResumeBlock = false;
+    st.gTestWritePending = false;
     link.waitTimer.Stop();
     st.gCommStep = kStepNone;
 
@@ -272,9 +268,9 @@ void CommNextStep(Link& link, int step) {
             break;
         case kStepPassWord:
             st.gCommStep = kStepBlocks;
-            if (mode == kModeRead && st.gTestMode) {
+            if (mode == kModeRead && link.app.settings.gTestMode) {
                 StartReadTestData(link);
-            } else if (mode == kModeWrite && st.gTestMode && st.gFactorySession) {
+            } else if (mode == kModeWrite && link.app.settings.gTestMode && st.gFactorySession) {
                 st.gCommStep = kStepTestRead;
                 StartReadTestData(link);
             } else {
@@ -309,7 +305,7 @@ void CommNextStep(Link& link, int step) {
             break;
         case kStepRestartEnd:
             st.gCommStep = kStepOpening;
-            SendProgramCommand(link);
+            SendOpeningCommand(link);
             break;
         case kStepFinalEnd:
             EndCommSession(link, true);
@@ -384,7 +380,12 @@ void EndCommSession(Link& link, bool success) {
                 break;
             }
             case kModeWrite:
-                Show(link, LangText(app, kTextWriteDone));
+                if (st.gTestWritePending) {
+                    Show(link, LangText(app, kTextWriteDone) + kCrLf + TestDataNotWrittenText(app.texts.gLangIndex),
+                         PromptButtons::Ok, PromptIcon::Warning);
+                } else {
+                    Show(link, LangText(app, kTextWriteDone));
+                }
                 break;
             case kModeEmbedded:
                 SetEmbeddedInfoByCommData(app);
@@ -403,6 +404,7 @@ void EndCommSession(Link& link, bool success) {
     }
     st.gCommStep = kStepNone;
     st.gCommMode = kModeIdle;
+    st.gTestWritePending = false;
 }
 
 bool IsVersionCompatible(std::string_view program, std::string_view radio) {
@@ -449,7 +451,7 @@ void ResumeAfterSearch(Link& link) {
 
 void RestartAfterSearch(Link& link) {
     InitRetryCounters(link);
-    SendProgramCommand(link);
+    SendOpeningCommand(link);
 }
 
 void OnComm(Link& link) {
@@ -479,7 +481,10 @@ void OnComm(Link& link) {
         }
     } else if (IsPassWordReply(st, rx)) {
         OnPassWordReply(link, rx);
-    } else if (st.gCommMode != kModeEmbedded && IsTestDataReply(st, rx)) {
+    } else if (st.gLastFrame == LinkFrame::TestRead) {
+        // Only the test block asked for is taken; anything else waits for the timer, so no
+        // stray block reply can move a test-data read on.
+        if (!IsTestDataReply(st, rx)) return;
         if (st.gCommMode == kModeRead) {
             StoreTestBlock(app, rx);
         } else {
@@ -511,7 +516,7 @@ void WaitTimerTick(Link& link) {
     switch (st.gCommStep) {
         case kStepOpening:
             if (UseTry(st.gHandshakeRetries)) {
-                SendProgramCommand(link);
+                SendOpeningCommand(link);
             } else {
                 TriesUsedUp(link);
             }

@@ -178,7 +178,7 @@ void LinkFixture::Begin(int mode) {
         link::InitWriteProgress(app);
     }
     ui.progressVisible = true;
-    if (mode == link::kModeWrite && app.link.gTestMode) {
+    if (mode == link::kModeWrite && app.settings.gTestMode) {
         link::SendFactoryCommand(link);
     } else {
         link::SendProgramCommand(link);
