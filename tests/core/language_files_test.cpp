@@ -23,6 +23,7 @@ const std::filesystem::path kRepo = std::filesystem::path(KT_TEST_DATA_DIR).pare
 // Identifiers of section OTHER that the code reads. Add each new use here.
 const int kUsedOtherIds[] = {
     20, 21,  // font name and size of windows whose texts are applied as a whole
+    101, 102, 2005,  // test-data dialog OK/Cancel; factory write's end message
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
 const std::vector<std::pair<std::string, std::string>> kUsedKeys = {};
