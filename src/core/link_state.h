@@ -55,7 +55,7 @@ struct LinkState {
     std::string gEnteredPassWord;
     bool gPassWordEntered = false;
 
-    // Factory test data (the mode itself is Settings::gTestMode).
+    // Factory test data (the factory mode itself is Settings::gTestMode).
     std::int32_t gTestAddress = 0;
     bool gTestWriteDone = false;
     // A factory write whose test data are not written yet: its openings stay the factory

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "image/codec_support.h"
+
 namespace kt {
 
 struct App;
@@ -32,8 +34,7 @@ inline std::int16_t GetWord(const std::uint8_t* at) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
 }
 
-// Clears the success flag and shows the encoder's own message with an OK button.
-void ReportEncodeFailure(App& app, std::string_view message);
+using kt::ReportEncodeFailure;
 
 }  // namespace settings_bytes
 }  // namespace kt

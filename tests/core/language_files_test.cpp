@@ -23,10 +23,21 @@ const std::filesystem::path kRepo = std::filesystem::path(KT_TEST_DATA_DIR).pare
 // Identifiers of section OTHER that the code reads. Add each new use here.
 const int kUsedOtherIds[] = {
     20, 21,  // font name and size of windows whose texts are applied as a whole
-    101, 102, 2005,  // test-data dialog OK/Cancel; factory write's end message
+    // Main window: toolbar tips, channel grid headers and cells, caption, hyper panel.
+    1001, 1002, 1003, 1041, 1042, 1052, 3006, 1101, 1140, 1103, 1104, 1106, 1107, 1108, 1109,
+    1110, 1112, 1113, 1117, 1204, 1205, 1206, 1221, 2012, 4031, 1750, 1751, 1752, 7001, 7002,
+    7003, 7004, 7005, 7006, 7007, 7020, 7021, 7022, 7023, 7024, 7025, 7026, 7027, 7028, 7050,
+    7051, 7052, 7053, 7054, 7055, 7056, 7057, 7070, 7071, 7072, 7073,
+    // About box, language, model and initial-settings dialogs.
+    101, 102, 1038, 1039, 1040, 1411, 1412, 1501, 1502, 1503, 1900, 2100, 2101, 2200, 2300, 2301,
+    2302, 5052,
+    2005,  // a factory write's end message (the test-data dialog uses 101 and 102)
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
-const std::vector<std::pair<std::string, std::string>> kUsedKeys = {};
+const std::vector<std::pair<std::string, std::string>> kUsedKeys = {
+    // Help text of the initial-setup link dialog.
+    {"MSG", "9010"}, {"MSG", "9011"}, {"MSG", "9012"}, {"MSG", "9013"}, {"MSG", "9014"},
+};
 
 using Sections = std::map<std::string, std::map<std::string, std::string>>;
 

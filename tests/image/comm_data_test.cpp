@@ -51,6 +51,39 @@ TEST(CommData, ChannelFailureSkipsTheSignallingEncoders) {
     EXPECT_EQ(f.At(0x038D), 0xFF);
 }
 
+TEST(CommData, ChannelFailureStillLeavesTheAlertEncoded) {
+    ImageFixtureApp f;
+    Model& m = f.app->model;
+    m.gAlertInfo().AlarmType = 2;
+    m.gAlertInfo().AlarmTime = 9;
+    m.gChannelCount() = 1;
+    m.gChannels[0].ChannelNo = 1;
+    m.gChannels[0].Used = 1;
+    m.gChannels[0].RxFreq = "14500000X";  // not BCD: the channel encoder fails
+    SetCommDataByAllData(*f.app);
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"SetCommDataByFrequencyError"});
+    EXPECT_EQ(f.At(0x03A0), 2);
+    EXPECT_EQ(f.At(0x03A3), 9);
+}
+
+TEST(CommData, OptionFailureStillEncodesBothHyperRecordsAndStopsTheRest) {
+    ImageFixtureApp f;
+    Model& m = f.app->model;
+    m.gOptionInfo().LongPressTime = 26;  // 260 does not fit its byte
+    m.gHyperInfo()[0].Settings.W1 = 2;
+    m.gHyperInfo()[1].Settings.W1 = 1;
+    m.gRadioData.Settings.TwoTone.PairTone1 = 0x1234;
+    m.gRadioData.Settings.Dtmf.SideTone = 1;
+    SetCommDataByAllData(*f.app);
+    EXPECT_FALSE(f.app->image.gEncodeOK);
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"SetCommDataByOptionError"});
+    bool hyperWritten = false;
+    for (std::size_t a = 0x02B0; a < 0x02D0; ++a) hyperWritten = hyperWritten || f.At(a) != 0;
+    EXPECT_TRUE(hyperWritten);
+    EXPECT_EQ(f.Hex(0x0300, 2), "00 00");  // two-tone header not encoded
+    EXPECT_EQ(f.Hex(0x02E0, 16), "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");  // nor DTMF
+}
+
 TEST(CommData, DecodeAllFillsTheRecordsInOrder) {
     ImageFixtureApp f;
     Model& m = f.app->model;
