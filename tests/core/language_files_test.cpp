@@ -31,6 +31,8 @@ const int kUsedOtherIds[] = {
     // About box, language, model and initial-settings dialogs.
     101, 102, 1038, 1039, 1040, 1411, 1412, 1501, 1502, 1503, 1900, 2100, 2101, 2200, 2300, 2301,
     2302, 5052,
+    // Port dialog: caption, label, OK and Cancel.
+    1401, 1402, 101, 102,
     2005,  // a factory write's end message (the test-data dialog uses 101 and 102)
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
