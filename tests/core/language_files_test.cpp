@@ -35,6 +35,7 @@ const int kUsedOtherIds[] = {
     1401, 1402, 101, 102,
     // Cell editors: the band warning of a frequency moved into the bands.
     2001,
+    2005,  // a factory write's end message (the test-data dialog uses 101 and 102)
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
 const std::vector<std::pair<std::string, std::string>> kUsedKeys = {
