@@ -100,10 +100,12 @@ radiosim::Memory ModelRadioMemory() {
     return memory;
 }
 
-// What the decoders make of a radio's memory.
+// What the decoders make of a radio's memory, starting from new data as the tests' program
+// does (fields the radio does not hold keep their values).
 std::unique_ptr<App> Decoded(const radiosim::Memory& memory, int bandType) {
     auto app = std::make_unique<App>();
     SetBandTypeTexts(*app, 0);
+    NewData(*app);
     app->settings.gFileVersion = "V101";
     std::copy(memory.begin(), memory.end(), app->image.gCommData.begin());
     app->link.gRadioBandType = static_cast<std::int16_t>(bandType);
@@ -119,6 +121,13 @@ std::vector<std::uint8_t> ModelBytes(const App& app) {
         bytes.insert(bytes.end(), channel.begin(), channel.end());
     }
     return bytes;
+}
+
+// The first byte offset where two models differ, for the failure message.
+std::string FirstDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (ia == a.end() && ib == b.end()) return "none";
+    return "offset " + std::to_string(ia - a.begin()) + " of " + std::to_string(a.size()) + "/" + std::to_string(b.size());
 }
 
 int CountFrames(const radiosim::RadioSimulator& sim, FrameKind kind) {
@@ -178,11 +187,14 @@ protected:
             return;
         }
         if (auto* progress = qobject_cast<ui::FrmProgress*>(modal)) {
+            if (progressCaptions.empty()) {
+                QObject::connect(progress->ProgressBar1, &QProgressBar::valueChanged,
+                                 [this](int value) { progressPercent = value; });
+            }
             if (progressCaptions.empty() || progressCaptions.back() != progress->windowTitle()) {
                 progressCaptions.push_back(progress->windowTitle());
                 progressLabel = progress->Label1->text();
             }
-            progressPercent = std::max(progressPercent, progress->ProgressBar1->value());
         } else if (auto* pass = qobject_cast<ui::FrmPassWord*>(modal)) {
             passWordShown.push_back(pass->Text1->text());
             passWordMasked = pass->Text1->echoMode() == QLineEdit::Password && pass->Text1->maxLength() == 4;
@@ -260,7 +272,7 @@ TEST_F(RadioCommandsEndToEnd, ReadFillsTheModelFieldForFieldAfterOfferingToSave)
     // Some blocks were left out, and the decoders saw what they would see in the radio.
     EXPECT_GT(app.link.gSkipRangeCount, 0);
     const auto expectedModel = Decoded(sim.memory(), 0);
-    EXPECT_EQ(ModelBytes(app), ModelBytes(*expectedModel));
+    EXPECT_EQ(FirstDifference(ModelBytes(app), ModelBytes(*expectedModel)), "none");
     auto source = std::make_unique<App>();
     BuildModel(*source);
     EXPECT_EQ(app.model.gChannelCount(), source->model.gChannelCount());
@@ -466,7 +478,7 @@ TEST_F(RadioCommandsEndToEnd, BlockLostThreeTimesThenRetryCompletesTheRead) {
                            app.image.gCommData.begin() + kChannel3));
     EXPECT_EQ(app.model.gChannels[2].ChannelNo, 3);
     EXPECT_EQ(app.model.gChannels[2].Name.Trimmed(), "CH3");
-    EXPECT_EQ(ModelBytes(app), ModelBytes(*Decoded(memory, 0)));
+    EXPECT_EQ(FirstDifference(ModelBytes(app), ModelBytes(*Decoded(memory, 0))), "none");
 }
 
 }  // namespace
