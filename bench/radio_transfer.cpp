@@ -1,13 +1,15 @@
 // Reads and writes the whole image through the read and write commands against the simulated
 // radio paced at the real 9600-baud byte time, and sets the wall time against the time the
-// line itself needs for the blocks moved (a read block: 4 bytes out, whose echo overlaps
-// nothing, then 22 back; a write block: 22 out, 1 back). What is left is the program's own
-// share plus the handshake, identification and end frames.
+// line itself needs for the blocks moved (a read block: 4 + 22 byte times, a write block:
+// 22 + 1; the echo overlaps the request). What is left is the program's own share, the
+// scheduling of both ends and the few frames around the blocks; the program's share alone is
+// the CPU time of its thread.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "common/runtime_dir.h"
 #include "core/app.h"
@@ -25,15 +27,6 @@ namespace {
 constexpr double kByteMs = 10.0 * 1000.0 / 9600.0;  // start, 8 data bits, one stop bit
 constexpr int kReadBlockBytes = 4 + 22;
 constexpr int kWriteBlockBytes = 22 + 1;
-
-// Every channel, limit record and code entry in use, so a read moves every block.
-kt::radiosim::Memory FullRadioMemory() {
-    kt::radiosim::Memory memory = kt::radiosim::FreshRadioMemory(0);
-    for (std::size_t i = 0x0400; i < memory.size(); ++i) memory[i] = static_cast<std::uint8_t>((i * 13) ^ (i >> 8));
-    std::fill(memory.begin() + 0x0100, memory.begin() + 0x0280, 0x00);
-    std::fill(memory.begin() + 0x0380, memory.begin() + 0x0390, 0x00);
-    return memory;
-}
 
 // A model with every channel, limit record and signalling entry in use.
 void FullModel(kt::App& app) {
@@ -64,10 +57,20 @@ int CountFrames(const kt::radiosim::RadioSimulator& sim, kt::radiosim::FrameKind
     return static_cast<int>(std::count_if(frames.begin(), frames.end(), [kind](const auto& f) { return f.kind == kind; }));
 }
 
-void Report(const char* what, double wallMs, int blocks, int bytesPerBlock) {
+// CPU time of the calling thread: the program's own work (event loop, link, progress window),
+// without the simulator's thread.
+double ThreadCpuMs() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+void Report(const char* what, double wallMs, double cpuMs, int blocks, int bytesPerBlock) {
     const double lineMs = blocks * bytesPerBlock * kByteMs;
-    std::printf("%-6s %5d blocks  wall %8.0f ms  line %8.0f ms  over the line %6.0f ms (%.3f ms a block)\n", what,
-                blocks, wallMs, lineMs, wallMs - lineMs, blocks ? (wallMs - lineMs) / blocks : 0.0);
+    const double perBlock = blocks ? 1.0 / blocks : 0.0;
+    std::printf("%-6s %5d blocks  wall %7.0f ms  line %7.0f ms  wall - line %6.0f ms (%.3f ms a block)  "
+                "program CPU %5.0f ms (%.3f ms a block)\n",
+                what, blocks, wallMs, lineMs, wallMs - lineMs, (wallMs - lineMs) * perBlock, cpuMs, cpuMs * perBlock);
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
     kt::test::EnsureRuntimeDir();
     QApplication application(argc, argv);
 
-    kt::radiosim::RadioSimulator sim(FullRadioMemory());
+    kt::radiosim::RadioSimulator sim(kt::radiosim::FreshRadioMemory(0));
     std::string error;
     if (!sim.start(&error)) {
         std::fprintf(stderr, "radio-sim: %s\n", error.c_str());
@@ -100,25 +103,33 @@ int main(int argc, char** argv) {
     sources.serialComm = "200=" + sim.devicePath();
     kt::ui::RadioLink radio(app, nullptr, std::make_unique<kt::platform::QtSerialPort>(sources));
 
-    QElapsedTimer clock;
-    clock.start();
-    radio.MnuReadData();
-    const double readMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    const int readBlocks = CountFrames(sim, kt::radiosim::FrameKind::Read);
-    const auto readTexts = prompts.texts();
-
+    // Write a model that uses every entry, then read it back: both move (nearly) every block.
     FullModel(app);
-    prompts.Clear();
-    sim.clearFrames();
-    clock.restart();
+    kt::CopyDataToFileImage(app);
+    QElapsedTimer clock;
+    prompts.Answer(kt::platform::PromptAnswer::Ok);  // the write confirmation
+    double cpu = ThreadCpuMs();
+    clock.start();
     radio.MnuWriteData();
     const double writeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const double writeCpuMs = ThreadCpuMs() - cpu;
     const int writeBlocks = CountFrames(sim, kt::radiosim::FrameKind::Write);
     const auto writeTexts = prompts.texts();
 
+    prompts.Clear();
+    sim.clearFrames();
+    prompts.Answer(kt::platform::PromptAnswer::Ok);
+    cpu = ThreadCpuMs();
+    clock.restart();
+    radio.MnuReadData();
+    const double readMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const double readCpuMs = ThreadCpuMs() - cpu;
+    const int readBlocks = CountFrames(sim, kt::radiosim::FrameKind::Read);
+    const auto readTexts = prompts.texts();
+
     std::printf("read:  %s\n", readTexts.empty() ? "?" : readTexts.back().c_str());
     std::printf("write: %s\n", writeTexts.empty() ? "?" : writeTexts.back().c_str());
-    Report("read", readMs, readBlocks, kReadBlockBytes);
-    Report("write", writeMs, writeBlocks, kWriteBlockBytes);
+    Report("read", readMs, readCpuMs, readBlocks, kReadBlockBytes);
+    Report("write", writeMs, writeCpuMs, writeBlocks, kWriteBlockBytes);
     return 0;
 }
