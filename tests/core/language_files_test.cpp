@@ -28,11 +28,18 @@ const int kUsedOtherIds[] = {
     1110, 1112, 1113, 1117, 1204, 1205, 1206, 1221, 2012, 4031, 1750, 1751, 1752, 7001, 7002,
     7003, 7004, 7005, 7006, 7007, 7020, 7021, 7022, 7023, 7024, 7025, 7026, 7027, 7028, 7050,
     7051, 7052, 7053, 7054, 7055, 7056, 7057, 7070, 7071, 7072, 7073,
+    // About box, language, model and initial-settings dialogs.
+    101, 102, 1038, 1039, 1040, 1411, 1412, 1501, 1502, 1503, 1900, 2100, 2101, 2200, 2300, 2301,
+    2302, 5052,
+    // Port dialog: caption, label, OK and Cancel.
+    1401, 1402, 101, 102,
     // Reading and writing the radio: OK/Cancel, the link's messages, the password dialog.
     101, 102, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 3100, 3101,
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
 const std::vector<std::pair<std::string, std::string>> kUsedKeys = {
+    // Help text of the initial-setup link dialog.
+    {"MSG", "9010"}, {"MSG", "9011"}, {"MSG", "9012"}, {"MSG", "9013"}, {"MSG", "9014"},
     {"MSG", "9001"},  // save before reading from the radio
 };
 
