@@ -195,6 +195,10 @@ protected:
                 progressCaptions.push_back(progress->windowTitle());
                 progressLabel = progress->Label1->text();
             }
+            if (cancelSearch && progress->Command1->isVisible()) {
+                cancelSearch = false;
+                progress->Command1->click();
+            }
         } else if (auto* pass = qobject_cast<ui::FrmPassWord*>(modal)) {
             passWordShown.push_back(pass->Text1->text());
             passWordMasked = pass->Text1->echoMode() == QLineEdit::Password && pass->Text1->maxLength() == 4;
@@ -239,6 +243,7 @@ protected:
     QMetaObject::Connection connect_;
     QElapsedTimer watchdog;
     QStringList progressCaptions;
+    bool cancelSearch = false;
     QString progressLabel;
     int progressPercent = -1;
     std::deque<std::optional<std::string>> passWordAnswers;
@@ -460,6 +465,24 @@ TEST_F(RadioCommandsEndToEnd, RadioOfAnotherKindIsRefusedAndTheModelStays) {
         EXPECT_TRUE(sim.memory() == radioBefore);
         EXPECT_EQ(app.link.gCommMode, link::kModeIdle);
     }
+}
+
+TEST_F(RadioCommandsEndToEnd, CancelDuringThePortSearchFailsTheRead) {
+    sim.addFault(radiosim::SilentFrom(FrameKind::Any, 1));
+    radio->link().portList = [] { return std::vector<int>{kSimPort}; };
+    cancelSearch = true;
+    prompts.Answer(PromptAnswer::Ok);
+
+    radio->MnuReadData();
+
+    EXPECT_FALSE(cancelSearch);  // the Cancel button appeared and was pressed
+    ASSERT_EQ(progressCaptions.size(), 2);
+    EXPECT_EQ(progressCaptions[0], "Read data from radio");
+    EXPECT_TRUE(progressCaptions[1].startsWith("Search for communication setting"));
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{Lang(app.texts.gMsgConfirmRead), "Read failed!"}));
+    EXPECT_GE(CountFrames(sim, FrameKind::Program), 3);
+    EXPECT_EQ(app.link.gCommMode, link::kModeIdle);
+    EXPECT_FALSE(radio->port().IsOpen());
 }
 
 TEST_F(RadioCommandsEndToEnd, BlockLostThreeTimesThenRetryCompletesTheRead) {
