@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "common/runtime_dir.h"
 #include "core/app.h"
@@ -86,7 +87,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "radio-sim: %s\n", error.c_str());
         return 1;
     }
-    sim.setPacing(true);
+    // --unpaced: echo and reply come in one piece at once, which leaves the program's cost of a
+    // block without the per-byte wake-ups of the paced line.
+    const bool paced = !(argc > 1 && std::string(argv[1]) == "--unpaced");
+    sim.setPacing(paced);
+    std::printf("%s line\n", paced ? "9600-baud paced" : "unpaced");
 
     kt::App app;
     app.paths.programDir = QCoreApplication::applicationDirPath().toStdString();  // bin/, beside the language files
