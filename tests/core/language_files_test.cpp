@@ -36,11 +36,14 @@ const int kUsedOtherIds[] = {
     // Cell editors: the band warning of a frequency moved into the bands.
     2001,
     2005,  // a factory write's end message (the test-data dialog uses 101 and 102)
+    // Reading and writing the radio: OK/Cancel, the link's messages, the password dialog.
+    101, 102, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 3100, 3101,
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
 const std::vector<std::pair<std::string, std::string>> kUsedKeys = {
     // Help text of the initial-setup link dialog.
     {"MSG", "9010"}, {"MSG", "9011"}, {"MSG", "9012"}, {"MSG", "9013"}, {"MSG", "9014"},
+    {"MSG", "9001"},  // save before reading from the radio
 };
 
 using Sections = std::map<std::string, std::map<std::string, std::string>>;
