@@ -166,6 +166,7 @@ void frmMain::CreateControls() {
 
     CreateEditors();
     CreateHyperPanel();
+    CreateMenus();
 }
 
 void frmMain::CreateToolBar() {
@@ -383,6 +384,7 @@ void frmMain::SetMenuStates() {
     setVisible("MnuHelpContent", app_.settings.gHelpEnabled);
     setVisible("MnuViewScan", app_.settings.gScanEnabled);
     setVisible("MnuViewAlert", app_.settings.gAlertEnabled);
+    setVisible("mnuTestData", app_.settings.gTestMode);
     for (const char* name : {"MnuViewToolBar", "MnuViewStatusBar"}) {
         if (auto* a = findChild<QAction*>(name)) {
             a->setCheckable(true);
