@@ -33,10 +33,12 @@ const int kUsedOtherIds[] = {
     1029, 1030, 1031, 1032, 1033, 1040, 1043, 1050, 1051, 1060, 1061, 1070, 1071, 1072, 1073,
     1804, 2401, 2601, 3301, 8001, 5070, 5071, 5072, 5073, 5021, 5023, 5024, 5025, 5028, 5804,
     2400, 2600, 3300, 8000,
+    // Reading and writing the radio: OK/Cancel, the link's messages, the password dialog.
+    101, 102, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 3100, 3101,
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
 const std::vector<std::pair<std::string, std::string>> kUsedKeys = {
-    {"MSG", "9001"},  // question before File New replaces changed data
+    {"MSG", "9001"},  // save before File New or a read from the radio replaces changed data
 };
 
 using Sections = std::map<std::string, std::map<std::string, std::string>>;

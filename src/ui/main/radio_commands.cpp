@@ -1,0 +1,401 @@
+#include "ui/main/radio_commands.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "core/app.h"
+#include "core/fixed_text.h"
+#include "core/lang_texts.h"
+#include "image/change_detection.h"
+#include "image/codecs.h"
+#include "link/block_plan.h"
+#include "link/frames.h"
+#include "link/link_engine.h"
+#include "platform/ini_file.h"
+#include "platform/qt/qt_serial_port.h"
+#include "platform/qt/qt_timer.h"
+#include "ui/common/dialog_routines.h"
+#include "ui/common/language.h"
+#include "ui/common/twips.h"
+
+namespace kt::ui {
+namespace {
+
+using platform::PromptAnswer;
+using platform::PromptButtons;
+using platform::PromptIcon;
+
+// Texts of the password dialog.
+constexpr int kTextPassWordCaption = 3100;
+constexpr int kTextPassWordLabel = 3101;
+constexpr int kPassWordLength = 4;
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+int X(int twips) { return TwipsToPixelsX(twips); }
+int Y(int twips) { return TwipsToPixelsY(twips); }
+
+PromptAnswer Ask(App& app, const std::string& text, PromptButtons buttons, PromptIcon icon = PromptIcon::None) {
+    if (!app.prompts) return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::Cancel;
+    return app.prompts->Show(text, buttons, icon);
+}
+
+// Fixed dialog border: no minimise, maximise or context-help buttons.
+void MakeFixedDialog(QDialog* dialog, bool closeBox) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox) flags |= Qt::WindowCloseButtonHint;
+    dialog->setWindowFlags(flags);
+}
+
+// Centred on the owner (or left where the window system puts it without one).
+void CentreOn(QWidget* window, QWidget* owner) {
+    if (!owner) return;
+    const QRect area = owner->frameGeometry();
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+// Password characters show as "*" whatever the style would use.
+class StarPassWordStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+std::unique_ptr<link::Port> SystemPortUnlessGiven(std::unique_ptr<link::Port> port) {
+    if (port) return port;
+    return std::make_unique<platform::QtSerialPort>();
+}
+
+}  // namespace
+
+// ---- FrmProgress ----
+
+FrmProgress::FrmProgress(App& app, QWidget* owner) : QDialog(owner), app_(app) {
+    setObjectName("FrmProgress");
+    MakeFixedDialog(this, false);
+    setModal(true);
+    setFixedSize(X(4860), Y(1845));
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setGeometry(X(120), Y(240), X(4695), Y(495));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label2 = new QLabel(this);
+    Label2->setObjectName("Label2");
+    Label2->move(X(2880), Y(960));
+
+    Command1 = new QPushButton(tr("&Cancel"), this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(X(1800), Y(1320), X(1095), Y(375));
+    Command1->setAutoDefault(false);
+    Command1->hide();
+    // The exchange ends at its next reply or wait-timer tick, which closes this window.
+    connect(Command1, &QPushButton::clicked, this, [this] { app_.link.gCommCancel = true; });
+
+    // Load.
+    ChangShowByLanguage();
+    justSize();
+    SetProgressValue(0);
+    CentreOn(this, owner);
+}
+
+void FrmProgress::SetProgressValue(int rValue) {
+    ProgressBar1->setValue(std::clamp(rValue, 0, 100));
+    Label2->setText(QString::number(rValue) + "%");
+    Label2->adjustSize();
+}
+
+void FrmProgress::ChangShowByLanguage() {
+    const int mode = app_.link.gCommMode;
+    const int lang = app_.texts.gLangIndex;
+    if (mode < 0 || mode > 2 || lang < 0 || lang > 2) {
+        Ask(app_, "ProgressChangShowByLanguageError", PromptButtons::Ok);
+        return;
+    }
+    setWindowTitle(Utf8(LangPick(app_.texts.gMsgReadWriteTitle[static_cast<std::size_t>(mode)], lang)));
+    Label1->setText(Utf8(LangPick(app_.texts.gMsgProgress, lang)));
+}
+
+void FrmProgress::justSize() {
+    Label1->adjustSize();
+    Label2->adjustSize();
+    Label1->move(Label2->x() - Label1->width() - X(10), Label2->y());
+}
+
+void FrmProgress::Unload() {
+    unloading_ = true;
+    done(QDialog::Accepted);
+    hide();
+}
+
+void FrmProgress::reject() {
+    // Esc and the window system's close request do nothing: only the link ends the window.
+    if (unloading_) QDialog::reject();
+}
+
+void FrmProgress::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    if (onFirstShow) onFirstShow();
+}
+
+void FrmProgress::closeEvent(QCloseEvent* event) {
+    if (unloading_) {
+        QDialog::closeEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+// ---- FrmPassWord ----
+
+FrmPassWord::FrmPassWord(const App& app, const std::string& current, QWidget* owner) : QDialog(owner) {
+    setObjectName("FrmPassWord");
+    MakeFixedDialog(this, true);
+    setModal(true);
+    setFixedSize(X(3660), Y(1470));
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setGeometry(X(1560), Y(240), X(1695), Y(270));
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setMaxLength(kPassWordLength);
+    auto* style = new StarPassWordStyle;
+    style->setParent(this);
+    Text1->setStyle(style);
+    Text1->setEchoMode(QLineEdit::Password);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+
+    CommandOK = new QPushButton(this);
+    CommandOK->setObjectName("CommandOK");
+    CommandOK->setGeometry(X(480), Y(960), X(1215), Y(375));
+    CommandOK->setDefault(true);
+    CommandCancel = new QPushButton(this);
+    CommandCancel->setObjectName("CommandCancel");
+    CommandCancel->setGeometry(X(2040), Y(960), X(1215), Y(375));
+
+    // Load.
+    setWindowTitle(Utf8(LangText(app, kTextPassWordCaption)));
+    Label1->setText(Utf8(LangText(app, kTextPassWordLabel)));
+    Label1->adjustSize();
+    Label1->move(Text1->x() - Label1->width() - X(50), Text1->y() + (Text1->height() - Label1->height()) / 2);
+    SetOKCancelTexts(app, this);
+    Text1->setText(Utf8(current).left(kPassWordLength));  // ShowPassWord
+
+    connect(CommandOK, &QPushButton::clicked, this, [this] {
+        entered_ = Text1->text().toStdString();
+        accept();
+    });
+    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
+    CentreOn(this, owner);
+}
+
+// ---- EmbeddedInfoView ----
+
+EmbeddedInfoView::EmbeddedInfoView(const App& app, QWidget* owner) : QDialog(owner) {
+    setObjectName("FrmEMG");
+    MakeFixedDialog(this, true);
+    setModal(true);
+    const bool english = app.texts.gLangIndex == 1;
+    auto pick = [english](const char* en, const char* zh) { return QString::fromUtf8(english ? en : zh); };
+    setWindowTitle(pick("Embedded Message", "嵌入信息"));
+
+    const EmbeddedInfo& info = app.model.gEmbeddedInfo;
+    const int band = info.Band == 0 || info.Band == 1 ? info.Band : 0;
+    auto box = [this](const std::string& text) {
+        auto* edit = new QLineEdit(QString::fromUtf8(text.c_str()), this);
+        edit->setObjectName("Text1");
+        edit->setEnabled(false);
+        return edit;
+    };
+
+    auto* form = new QFormLayout;
+    form->addRow(pick("Area Code", "销售区号"), box(TrimFixStr(info.AreaCode)));
+    form->addRow(pick("Manufacture Code", "生产批号"), box(info.Batch.Trimmed()));
+    form->addRow(pick("User Code", "客户代码"), box(info.CustomerCode.Trimmed()));
+    form->addRow(pick("Radio Type", "机型"), box(app.settings.gModelText));
+    form->addRow(pick("Frequency", "频段"), box(band == 0 ? "Band 1" : "Band 2"));
+    form->addRow(pick("Serial Number", "序列号"), box(info.SerialNo.Trimmed()));
+    form->addRow(pick("Producted Date", "出厂日期"), box(info.MadeDate.Trimmed()));
+    form->addRow(pick("Maintained Date", "维修日期"), box(info.RepairDate.Trimmed()));
+    form->addRow(pick("Version", "固件版本"), box(info.Version));
+    auto* reason = new QPlainTextEdit(QString::fromUtf8(info.RepairReason.Trimmed().c_str()), this);
+    reason->setObjectName("Text1");
+    reason->setEnabled(false);
+    reason->setFixedHeight(Y(700));
+    form->addRow(english ? "Maintained\nDescription" : "维修原因", reason);
+
+    auto* dealer = new QGroupBox(pick("Dealer Information", "经销商信息"), this);
+    auto* dealerForm = new QFormLayout(dealer);
+    dealerForm->addRow(pick("Dealer Code", "经销商代码"), box(info.DealerCode.Trimmed()));
+    dealerForm->addRow(pick("Stock Date", "入库时间"), box(info.StockDate.Trimmed()));
+    dealerForm->addRow(pick("Sell Date", "销售时间"), box(info.SellDate.Trimmed()));
+    dealerForm->addRow(pick("Seller", "经手人"), box(info.Seller.Trimmed()));
+
+    auto* close = new QPushButton(this);
+    close->setObjectName("CommandClose");
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(dealer);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetCloseButtonText(app, this);
+}
+
+QStringList EmbeddedInfoView::fieldTexts() const {
+    QStringList texts;
+    for (QWidget* w : findChildren<QWidget*>("Text1")) {
+        if (auto* line = qobject_cast<QLineEdit*>(w)) texts << line->text();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) texts << plain->toPlainText();
+    }
+    return texts;
+}
+
+// ---- RadioLink ----
+
+RadioLink::RadioLink(App& app, QWidget* owner, std::unique_ptr<link::Port> port)
+    : app_(app),
+      owner_(owner),
+      port_(SystemPortUnlessGiven(std::move(port))),
+      timer_(std::make_unique<platform::QtTimer>()),
+      link_{app, *port_, *timer_, *this} {
+    link::AttachLink(link_);
+}
+
+RadioLink::~RadioLink() {
+    port_->SetReceiveHandler({});
+    timer_->SetTickHandler({});
+    timer_->Stop();
+    if (port_->IsOpen()) port_->Close();
+}
+
+void RadioLink::MnuReadData() {
+    if (app_.link.gCommMode != link::kModeIdle) return;
+    if (IsDataModified(app_)) {
+        const std::string text = platform::GetProfileString(LangFilePath(app_), "MSG", "9001", "", 255);
+        // Whatever the answer (and whether the save completed), the read confirmation follows:
+        // that is where the user stops the read.
+        if (Ask(app_, text, PromptButtons::YesNoCancel, PromptIcon::Warning) == PromptAnswer::Yes && saveData) {
+            saveData();
+        }
+    }
+    if (!link::BeginExchange(link_, link::kModeRead)) return;
+    if (Ask(app_, LangPick(app_.texts, app_.texts.gMsgConfirmRead), PromptButtons::OkCancel, PromptIcon::Question) !=
+        PromptAnswer::Ok) {
+        AbandonExchange();
+        return;
+    }
+    InitCommData(app_);
+    link::InitReadProgress(app_, false);
+    RunProgressWindow();
+}
+
+void RadioLink::MnuWriteData() {
+    if (app_.link.gCommMode != link::kModeIdle) return;
+    if (!link::BeginExchange(link_, link::kModeWrite)) return;
+    if (Ask(app_, LangPick(app_.texts, app_.texts.gMsgConfirmWrite), PromptButtons::OkCancel,
+            PromptIcon::Question) != PromptAnswer::Ok) {
+        AbandonExchange();
+        return;
+    }
+    InitCommData(app_);
+    app_.image.gEncodeOK = true;
+    SetCommDataByAllData(app_);
+    link::InitWriteProgress(app_);
+    if (!app_.image.gEncodeOK) {
+        // The encoder has shown its own message; nothing is sent.
+        AbandonExchange();
+        return;
+    }
+    RunProgressWindow();
+}
+
+void RadioLink::MnuReadEmbedded() { link::ReadRMGDataFromRadio(link_); }
+
+void RadioLink::MnuPassWord() { link::StorePassWordEntry(app_.link, AskPassWord(app_.link.gEnteredPassWord)); }
+
+void RadioLink::AbandonExchange() {
+    timer_->Stop();
+    if (port_->IsOpen()) port_->Close();
+    app_.link.gCommStep = link::kStepNone;
+    app_.link.gCommMode = link::kModeIdle;
+}
+
+void RadioLink::RunProgressWindow() {
+    FrmProgress window(app_, owner_);
+    progress_ = &window;
+    window.onFirstShow = [this] {
+        const int mode = app_.link.gCommMode;
+        if (mode == link::kModeWrite && app_.settings.gTestMode) {
+            link::SendFactoryCommand(link_);
+        } else if (mode == link::kModeRead || mode == link::kModeWrite) {
+            link::SendProgramCommand(link_);
+        }
+    };
+    window.exec();
+    progress_ = nullptr;
+}
+
+bool RadioLink::IsProgressVisible() const { return progress_ && progress_->isVisible(); }
+
+void RadioLink::SetProgressValue(int percent) {
+    if (progress_) progress_->SetProgressValue(percent);
+}
+
+void RadioLink::CloseProgress() {
+    if (progress_) progress_->Unload();
+}
+
+std::string RadioLink::ProgressCaption() const {
+    return progress_ ? progress_->windowTitle().toStdString() : std::string();
+}
+
+void RadioLink::SetProgressCaption(const std::string& caption) {
+    if (progress_) progress_->setWindowTitle(Utf8(caption));
+}
+
+void RadioLink::SetProgressCancelVisible(bool visible) {
+    if (progress_) progress_->Command1->setVisible(visible);
+}
+
+std::optional<std::string> RadioLink::AskPassWord(const std::string& current) {
+    QWidget* parent = IsProgressVisible() ? static_cast<QWidget*>(progress_) : owner_;
+    FrmPassWord dialog(app_, current, parent);
+    dialog.exec();
+    return dialog.entered();
+}
+
+void RadioLink::ShowEmbeddedInfo() {
+    EmbeddedInfoView view(app_, owner_);
+    view.exec();
+}
+
+}  // namespace kt::ui

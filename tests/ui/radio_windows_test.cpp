@@ -1,0 +1,151 @@
+// The progress window and the password dialog of the radio commands.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+#include "common/test_support.h"
+#include "core/app.h"
+#include "core/lang_texts.h"
+#include "link/link_engine.h"
+#include "ui/common/twips.h"
+#include "ui/main/radio_commands.h"
+
+namespace kt::test {
+namespace {
+
+class RadioWindows : public ::testing::Test {
+protected:
+    RadioWindows() {
+        app.paths.programDir = dir.path();
+        std::filesystem::create_directories(dir / "language");
+        WriteFileText(dir.path() / "language" / "english.ini",
+                      "[OTHER]\n101=OK\n102=Cancel\n3100=Password\n3101=Enter the password:\n");
+        SetLanguage(app.texts, 1);
+        InitMessageTexts(app.texts);
+        app.prompts = &prompts;
+    }
+
+    TempDir dir;
+    platform::ScriptedPrompts prompts;
+    App app;
+};
+
+TEST_F(RadioWindows, ProgressWindowTextsFollowModeAndLanguage) {
+    struct Case {
+        int mode;
+        int language;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 1}, Case{1, 2}, Case{2, 2}}) {
+        app.link.gCommMode = c.mode;
+        SetLanguage(app.texts, c.language);
+        ui::FrmProgress window(app, nullptr);
+        const auto mode = static_cast<std::size_t>(c.mode);
+        EXPECT_EQ(window.windowTitle().toStdString(), LangPick(app.texts.gMsgReadWriteTitle[mode], c.language));
+        EXPECT_EQ(window.Label1->text().toStdString(), LangPick(app.texts.gMsgProgress, c.language));
+        EXPECT_EQ(window.Label2->text(), "0%");
+        EXPECT_EQ(window.ProgressBar1->value(), 0);
+        // The words end 10 twips left of the percentage.
+        EXPECT_EQ(window.Label1->geometry().right() + 1, window.Label2->x() - ui::TwipsToPixelsX(10));
+        EXPECT_TRUE(window.Command1->isHidden());
+        EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    }
+    SetLanguage(app.texts, 1);
+    app.link.gCommMode = 1;
+    ui::FrmProgress window(app, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Read data from radio");
+    EXPECT_EQ(window.Label1->text(), "Completion percentage:");
+    EXPECT_TRUE(prompts.texts().empty());
+}
+
+TEST_F(RadioWindows, ProgressValueShowsOnBarAndLabel) {
+    app.link.gCommMode = 2;
+    ui::FrmProgress window(app, nullptr);
+    window.SetProgressValue(37);
+    EXPECT_EQ(window.ProgressBar1->value(), 37);
+    EXPECT_EQ(window.Label2->text(), "37%");
+}
+
+TEST_F(RadioWindows, ProgressWindowClosesOnlyForTheLink) {
+    app.link.gCommMode = 1;
+    ui::FrmProgress window(app, nullptr);
+    int opened = 0;
+    window.onFirstShow = [&opened] { ++opened; };
+    bool stillOpen = false;
+    QTimer::singleShot(0, &window, [&] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&window, &esc);
+        window.close();
+        stillOpen = window.isVisible();
+        // The search shows the Cancel button; pressing it asks the exchange to stop.
+        window.Command1->show();
+        window.Command1->click();
+        window.Unload();
+    });
+    window.exec();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(app.link.gCommCancel);
+}
+
+TEST_F(RadioWindows, ModeOutsideTheTablesReportsItself) {
+    app.link.gCommMode = 9;
+    ui::FrmProgress window(app, nullptr);
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"ProgressChangShowByLanguageError"});
+}
+
+TEST_F(RadioWindows, PassWordDialogFromTheMenu) {
+    ui::RadioLink radio(app, nullptr);
+    app.link.gEnteredPassWord = "old";
+    struct Case {
+        const char* what;
+        QString typed;
+        bool ok;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"OK stores the entry without trailing blanks", "Ab ", true, "Ab"},
+        {"at most four characters", "123456", true, "1234"},
+        {"Cancel keeps the old entry", "zzzz", false, "1234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString shown;
+        QString caption;
+        QString label;
+        bool masked = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<ui::FrmPassWord*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->Text1->text();
+            caption = dialog->windowTitle();
+            label = dialog->Label1->text();
+            masked = dialog->Text1->echoMode() == QLineEdit::Password &&
+                     dialog->Text1->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter) == '*';
+            EXPECT_EQ(dialog->CommandOK->text(), "OK");
+            EXPECT_EQ(dialog->CommandCancel->text(), "Cancel");
+            EXPECT_EQ(dialog->Label1->geometry().right() + 1, dialog->Text1->x() - ui::TwipsToPixelsX(50));
+            dialog->Text1->clear();
+            dialog->Text1->insert(c.typed);
+            (c.ok ? dialog->CommandOK : dialog->CommandCancel)->click();
+        });
+        const std::string before = app.link.gEnteredPassWord;
+        radio.MnuPassWord();
+        EXPECT_EQ(shown.toStdString(), before);
+        EXPECT_EQ(caption, "Password");
+        EXPECT_EQ(label, "Enter the password:");
+        EXPECT_TRUE(masked);
+        EXPECT_EQ(app.link.gEnteredPassWord, c.stored);
+        EXPECT_EQ(app.link.gPassWordEntered, c.ok);
+    }
+}
+
+}  // namespace
+}  // namespace kt::test
