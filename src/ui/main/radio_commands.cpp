@@ -301,10 +301,12 @@ void RadioLink::MnuReadData() {
     if (app_.link.gCommMode != link::kModeIdle) return;
     if (IsDataModified(app_)) {
         const std::string text = platform::GetProfileString(LangFilePath(app_), "MSG", "9001", "", 255);
-        // Whatever the answer (and whether the save completed), the read confirmation follows:
-        // that is where the user stops the read.
-        if (Ask(app_, text, PromptButtons::YesNoCancel, PromptIcon::Warning) == PromptAnswer::Yes && saveData) {
-            saveData();
+        // No and Cancel go on to the read confirmation, where the user stops the read. After
+        // Yes a save that did not complete stops the read: the data the user wanted kept
+        // would otherwise be replaced.
+        if (Ask(app_, text, PromptButtons::YesNoCancel, PromptIcon::Warning) == PromptAnswer::Yes && saveData &&
+            !saveData()) {
+            return;
         }
     }
     if (!link::BeginExchange(link_, link::kModeRead)) return;
