@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "platform/ini_file.h"
+#include "platform/paths.h"
 
 namespace kt {
 namespace {
@@ -23,8 +24,9 @@ void SetLanguage(Texts& texts, int langIndex) {
 }
 
 std::filesystem::path LangFilePath(const App& app) {
-    // gLangFile is "\language\<name>": the folder is fixed, only the name varies.
-    return app.paths.programDir / "language" / app.texts.gLangFileName;
+    // gLangFile, not gLangFileName: the language dialog changes only the former, and the
+    // file chosen at start stays readable under the latter.
+    return platform::JoinProgramPath(app.paths.programDir, app.texts.gLangFile);
 }
 
 std::string LangText(const App& app, int id) {

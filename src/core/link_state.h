@@ -59,8 +59,21 @@ struct LinkState {
     std::int32_t gTestAddress = 0;
     bool gTestWriteDone = false;
 
-    // The mode a port search interrupted.
+    // The port search: the mode it interrupted, the progress caption it replaced, the ports
+    // to try and the setting being tried (handshaking 0..3, stop bits 1 or 2), and the first
+    // radio of another model that answered.
     std::int16_t gSearchSavedMode = 0;
+    std::string gSearchSavedCaption;
+    std::array<std::string, 3> gSearchCaption{};  // by language index; filled when a search starts
+    std::vector<std::int16_t> gSearchPorts;      // at most 256
+    std::int16_t gSearchPortIndex = 0;
+    std::int16_t gSearchPort = 0;
+    std::int16_t gSearchHandshaking = 0;
+    std::int16_t gSearchStopBit = 1;
+    bool gOtherModelFound = false;
+    std::int16_t gOtherModelPort = 0;
+    std::int16_t gOtherModelHandshaking = 0;
+    std::int16_t gOtherModelStopBit = 1;
 
     // Repeat requests answered for the frame last sent, and which frame that was.
     int gRepeatCount = 0;

@@ -2,6 +2,9 @@
 // Every routine of the exchange takes it; nothing of the link is global.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "link/link_ui.h"
 #include "link/port.h"
 #include "link/timer.h"
@@ -19,6 +22,8 @@ struct Link {
     Port& port;
     Timer& waitTimer;
     LinkUi& ui;
+    // The port numbers the port search tries, in order; empty: the system's list.
+    std::function<std::vector<int>()> portList = {};
 };
 
 // Gives the port its receive handler and the timer its interval and tick handler. The link

@@ -35,10 +35,17 @@ const int kUsedOtherIds[] = {
     2400, 2600, 3300, 8000,
     // Reading and writing the radio: OK/Cancel, the link's messages, the password dialog.
     101, 102, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 3100, 3101,
+    // About box, language, model and initial-settings dialogs.
+    101, 102, 1038, 1039, 1040, 1411, 1412, 1501, 1502, 1503, 1900, 2100, 2101, 2200, 2300, 2301,
+    2302, 5052,
+    // Port dialog: caption, label, OK and Cancel.
+    1401, 1402, 101, 102,
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
 const std::vector<std::pair<std::string, std::string>> kUsedKeys = {
     {"MSG", "9001"},  // save before File New or a read from the radio replaces changed data
+    // Help text of the initial-setup link dialog.
+    {"MSG", "9010"}, {"MSG", "9011"}, {"MSG", "9012"}, {"MSG", "9013"}, {"MSG", "9014"},
 };
 
 using Sections = std::map<std::string, std::map<std::string, std::string>>;

@@ -72,7 +72,7 @@ Bytes FakeRadio::Answer(const Bytes& frame) {
 }
 
 bool FakePort::Open() {
-    if (openFails) return false;
+    if (openFails || std::find(absentPorts.begin(), absentPorts.end(), number_) != absentPorts.end()) return false;
     open_ = true;
     ++openCount;
     return true;
@@ -161,11 +161,13 @@ LinkFixture::LinkFixture() {
     std::filesystem::create_directories(dir.path() / "language");
     WriteFileText(dir / "language/english.ini", ini);
     app.paths.programDir = dir.path();
+    app.paths.userDir = dir.path();
     SetLanguage(app.texts, 1);
     InitMessageTexts(app.texts);
     app.prompts = &prompts;
     app.settings.gComPort = 1;
     port.radio = &radio;
+    link.portList = [] { return std::vector<int>{}; };  // the port search finds no other port
     link::AttachLink(link);
 }
 

@@ -67,6 +67,7 @@ public:
     FakeRadio* radio = nullptr;
     std::size_t pieceSize = 0;  // > 0: the line hands replies over in pieces of this size
     bool openFails = false;
+    std::vector<int> absentPorts;  // port numbers that do not open
     std::string failureText;
     bool sendFails = false;
     std::vector<Bytes> sent;

@@ -554,7 +554,8 @@ TEST_F(MainWindowTest, WindowPositionIsKeptBetweenRuns) {
         EXPECT_EQ(shutDowns, 1);
     }
     window.reset();
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, kSettingsOrganization, kSettingsApplication);
+    QSettings store(QString::fromStdString((app.paths.userDir / kPositionStoreFile).string()),
+                    QSettings::IniFormat);
     EXPECT_EQ(store.value("Settings/MainWidth").toString(), "15000");
     EXPECT_EQ(store.value("Settings/MainHeight").toString(), "9000");
     EXPECT_EQ(store.value("Settings/MainLeft").toString(),
@@ -568,8 +569,21 @@ TEST_F(MainWindowTest, WindowPositionIsKeptBetweenRuns) {
     // A value that is not a number counts as missing.
     store.setValue("Settings/MainWidth", "wide");
     store.sync();
-    EXPECT_EQ(ReadWindowPosition(7777, 5555).width, 7777);
-    EXPECT_EQ(ReadWindowPosition(7777, 5555).height, 9000);
+    EXPECT_EQ(ReadWindowPosition(app, 7777, 5555).width, 7777);
+    EXPECT_EQ(ReadWindowPosition(app, 7777, 5555).height, 9000);
+}
+
+TEST_F(MainWindowTest, PositionOutsideEveryScreenIsMovedOntoTheScreen) {
+    QSettings store(QString::fromStdString((app.paths.userDir / kPositionStoreFile).string()),
+                    QSettings::IniFormat);
+    store.setValue("Settings/MainLeft", "900000");
+    store.setValue("Settings/MainTop", "-900000");
+    store.setValue("Settings/MainWidth", "15000");
+    store.setValue("Settings/MainHeight", "9000");
+    store.sync();
+    frmMain& w = Open();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().intersects(w.frameGeometry()));
+    EXPECT_EQ(w.width(), TwipsToPixelsX(15000));
 }
 
 TEST_F(MainWindowTest, ReShowByBandRefillsTheSignallingList) {

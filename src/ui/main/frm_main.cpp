@@ -55,15 +55,15 @@ int ReadTwips(QSettings& store, const char* key, int def) {
     return static_cast<int>(*n);
 }
 
-QSettings PositionStore() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, kSettingsOrganization,
-                     kSettingsApplication);
+QSettings PositionStore(const App& app) {
+    const auto file = app.paths.userDir / kPositionStoreFile;
+    return QSettings(QString::fromStdString(file.string()), QSettings::IniFormat);
 }
 
 }  // namespace
 
-WindowPosition ReadWindowPosition(int screenWidthTwips, int screenHeightTwips) {
-    QSettings store = PositionStore();
+WindowPosition ReadWindowPosition(const App& app, int screenWidthTwips, int screenHeightTwips) {
+    QSettings store = PositionStore(app);
     store.beginGroup("Settings");
     WindowPosition pos;
     pos.left = ReadTwips(store, "MainLeft", 0);
@@ -73,8 +73,8 @@ WindowPosition ReadWindowPosition(int screenWidthTwips, int screenHeightTwips) {
     return pos;
 }
 
-void WriteWindowPosition(const WindowPosition& pos) {
-    QSettings store = PositionStore();
+void WriteWindowPosition(const App& app, const WindowPosition& pos) {
+    QSettings store = PositionStore(app);
     store.beginGroup("Settings");
     store.setValue("MainLeft", QString::number(pos.left));
     store.setValue("MainTop", QString::number(pos.top));
@@ -310,6 +310,7 @@ void frmMain::CreateHyperPanel() {
     Label3->setObjectName("Label3");
     Label3->setTextFormat(Qt::PlainText);
     Label3->move(TwipsToPixelsX(4920), TwipsToPixelsY(1920));
+    ConnectHyperPanel();
 }
 
 void frmMain::Form_Load() {
@@ -397,10 +398,17 @@ void frmMain::ShowWindowPosition() {
     QSize screen(1280, 1024);
     if (const QScreen* s = QGuiApplication::primaryScreen()) screen = s->geometry().size();
     const WindowPosition pos =
-        ReadWindowPosition(PixelsToTwipsX(screen.width()), PixelsToTwipsY(screen.height()));
-    move(TwipsToPixelsX(pos.left), TwipsToPixelsY(pos.top));
-    resize(std::max(TwipsToPixelsX(pos.width), TwipsToPixelsX(kMinWindowWidthTwips)),
-           std::max(TwipsToPixelsY(pos.height), 1));
+        ReadWindowPosition(app_, PixelsToTwipsX(screen.width()), PixelsToTwipsY(screen.height()));
+    QRect frame(TwipsToPixelsX(pos.left), TwipsToPixelsY(pos.top),
+                std::max(TwipsToPixelsX(pos.width), TwipsToPixelsX(kMinWindowWidthTwips)),
+                std::max(TwipsToPixelsY(pos.height), 1));
+    // A position kept from a screen that is gone would leave the window out of reach.
+    bool visible = false;
+    for (const QScreen* s : QGuiApplication::screens()) visible = visible || s->availableGeometry().intersects(frame);
+    if (!visible && QGuiApplication::primaryScreen())
+        frame.moveTopLeft(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    move(frame.topLeft());
+    resize(frame.size());
 }
 
 void frmMain::StoreWindowPosition() {
@@ -409,7 +417,7 @@ void frmMain::StoreWindowPosition() {
     pos.top = PixelsToTwipsY(y());
     pos.width = PixelsToTwipsX(width());
     pos.height = PixelsToTwipsY(height());
-    WriteWindowPosition(pos);
+    WriteWindowPosition(app_, pos);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -71,9 +71,9 @@ inline constexpr int kLimitRows = 11;
 inline constexpr int kHyperRows = 13;
 inline constexpr int kFreqListRows = 130;
 
-// Where the window position is kept between runs (per user, in twips).
-inline constexpr const char* kSettingsOrganization = "KT_38W_CP";
-inline constexpr const char* kSettingsApplication = "KT_38W_CP";
+// Where the window position is kept between runs: the per-user store "KT_38W_CP", a file in
+// the per-user folder (so KT38W_HOME moves it with the other files), values in twips.
+inline constexpr const char* kPositionStoreFile = "KT_38W_CP.conf";
 
 // The rectangle of the main window in twips, as kept in the per-user store.
 struct WindowPosition {
@@ -85,8 +85,8 @@ struct WindowPosition {
 
 // Reads section "Settings", keys MainLeft/MainTop/MainWidth/MainHeight; a missing key or one
 // that is not a whole number gives the default (0, 0, screen width, screen height).
-WindowPosition ReadWindowPosition(int screenWidthTwips, int screenHeightTwips);
-void WriteWindowPosition(const WindowPosition& pos);
+WindowPosition ReadWindowPosition(const App& app, int screenWidthTwips, int screenHeightTwips);
+void WriteWindowPosition(const App& app, const WindowPosition& pos);
 
 class frmMain : public QMainWindow, public DataView {
     Q_OBJECT
@@ -120,6 +120,11 @@ public:
     void ReShowGrid(int rIndex, int rRow, int rCol);
     // The row of the record being edited (gEditChannelNo).
     void ReShowGrid() override;
+
+    // Hyper panel change handlers: the user's choice in Combo2(index) or Check1(index) goes
+    // straight into the word of the hyper record shown.
+    void Combo2_Click(int index);
+    void Check1_Click(int index);
 
     // Shows one grid of the three (0 channels, 1 spare, 2 frequency list) and hides the
     // others; the hyper panel only with grid 0 in a hyper view.
@@ -242,6 +247,9 @@ private:
     void CreateToolBar();
     void CreateEditors();
     void CreateHyperPanel();
+    void ConnectHyperPanel();
+    void LoadHyperPanelLists();
+    void ShowHyperPanelValues(int h);
     void Form_Load();
     void SetMenuStates();
     void ShowWindowPosition();

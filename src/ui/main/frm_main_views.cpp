@@ -195,7 +195,11 @@ void frmMain::LoadShowList() {
     ComboOptSig->clear();
     ComboOptSig->addItems({rowTexts_.none, "DTMF", "2Tone", "5Tone"});
 
-    // Hyper panel captions and lists.
+    LoadHyperPanelLists();
+}
+
+void frmMain::LoadHyperPanelLists() {
+    // Captions and lists of the hyper panel.
     for (std::size_t i = 0; i < Label1.size(); ++i) Label1[i]->setText(Lang(app_, 7001 + static_cast<int>(i)));
     Label3->setText(Lang(app_, 7070));
     Label3->adjustSize();
@@ -351,7 +355,6 @@ void frmMain::ReShowListByData() {
         case 3: {
             const int h = m.gEditTarget - 2;
             for (int r = 1; r < g0->rows(); ++r) g0->setTextMatrix(r, kColNo, Q(HyperSlotLabel(app_, r)));
-            const HyperSettings words = m.gHyperInfo()[static_cast<std::size_t>(h)].Settings;
             for (int s = 1; s <= kHyperSlotCount; ++s) {
                 const ChannelInfo rec = GetHyperChannel(app_, s, h);
                 if (rec.Used == 1) {
@@ -361,26 +364,7 @@ void frmMain::ReShowListByData() {
                     ClearGridRow(s);
                 }
             }
-            ShowListSafe(Combo2[0], words.W1);
-            ShowListSafe(Combo2[1], words.W2);
-            {
-                QComboBoxList l2(Combo2[2]);
-                SelectComboText(l2, std::to_string(words.W3 + 1));
-                QComboBoxList l3(Combo2[3]);
-                SelectComboText(l3, std::to_string(words.W4 + 1));
-            }
-            ShowListSafe(Combo2[4], words.W5);
-            ShowListSafe(Combo2[5], words.W6);
-            ShowListSafe(Combo2[6], words.W7);
-            ShowListSafe(Combo2[7], words.W8 - 4);
-            ShowListSafe(Combo2[8], words.W0);
-            ShowListSafe(Combo2[9], words.W9);
-            ShowListSafe(Combo2[10], words.W14);
-            ShowListSafe(Combo2[11], words.W20);
-            ShowListSafe(Combo2[13], m.gSpeakerMode()[static_cast<std::size_t>(h)]);
-            const std::int16_t checks[] = {words.W15, words.W13, words.W12, words.W11, words.W18,
-                                           words.W17, words.W16, words.W10, words.W19};
-            for (std::size_t i = 0; i < Check1.size(); ++i) Check1[i]->setChecked(checks[i] != 0);
+            ShowHyperPanelValues(h);
             break;
         }
         default: break;
@@ -393,6 +377,35 @@ void frmMain::ReShowListByData() {
         g2->setTextMatrix(static_cast<int>(e) + 1, 1,
                           entry.Flag == 1 ? Q(Stored8ToFreText(app_, entry.Freq.Trimmed())) : QString());
     }
+}
+
+// The lists are rebuilt first, so the channel lists hold the channels of the data shown.
+// Setting the values stores nothing: the panel's change handlers answer only the user's
+// choices (activated, clicked), so showing a record never changes it.
+void frmMain::ShowHyperPanelValues(int h) {
+    LoadHyperPanelLists();
+    const HyperSettings words = app_.model.gHyperInfo()[static_cast<std::size_t>(h)].Settings;
+    const auto& m = app_.model;
+    ShowListSafe(Combo2[0], words.W1);
+    ShowListSafe(Combo2[1], words.W2);
+    {
+        QComboBoxList l2(Combo2[2]);
+        SelectComboText(l2, std::to_string(words.W3 + 1));
+        QComboBoxList l3(Combo2[3]);
+        SelectComboText(l3, std::to_string(words.W4 + 1));
+    }
+    ShowListSafe(Combo2[4], words.W5);
+    ShowListSafe(Combo2[5], words.W6);
+    ShowListSafe(Combo2[6], words.W7);
+    ShowListSafe(Combo2[7], words.W8 - 4);
+    ShowListSafe(Combo2[8], words.W0);
+    ShowListSafe(Combo2[9], words.W9);
+    ShowListSafe(Combo2[10], words.W14);
+    ShowListSafe(Combo2[11], words.W20);
+    ShowListSafe(Combo2[13], m.gSpeakerMode()[static_cast<std::size_t>(h)]);
+    const std::int16_t checks[] = {words.W15, words.W13, words.W12, words.W11, words.W18,
+                                   words.W17, words.W16, words.W10, words.W19};
+    for (std::size_t i = 0; i < Check1.size(); ++i) Check1[i]->setChecked(checks[i] != 0);
 }
 
 void frmMain::ReShowGrid(int rIndex, int rRow, int /*rCol*/) {
