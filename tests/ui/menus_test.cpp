@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +28,7 @@
 #include "ui/common/twips.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/main_dialogs.h"
 
 namespace kt::ui {
 namespace {
@@ -265,6 +268,28 @@ TEST_F(MenusTest, WithoutRegisteredDialogsTheCommandsOpenNothing) {
     w.dialogLauncher().ShowByName("FrmDTMF", &w);
     w.dialogLauncher().ShowByName("NoSuchDialog", &w);
     EXPECT_EQ(opened, 2);
+}
+
+// The dialogs that exist open modally over the main window from their items and buttons.
+TEST_F(MenusTest, RegisteredDialogsOpenOverTheMainWindow) {
+    frmMain& w = Open();
+    w.setDialogLauncher(nullptr);
+    RegisterMainDialogs(w.dialogLauncher(), app, w);
+    w.show();
+    QStringList opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened.append(dialog->objectName() + (dialog->parentWidget() == &w ? "" : " (not owned)"));
+            dialog->reject();
+        }
+    });
+    closer.start(20);
+    for (const char* item : {"MnuHelpAbout", "MnuSetLanguage", "MnuModelInfo", "MnuSetCom"})
+        w.menuItem(item)->trigger();
+    w.toolButton("TAbout")->trigger();
+    w.toolButton("TCommPort")->trigger();
+    EXPECT_EQ(opened, QStringList({"frmAbout", "FrmLanguage", "FrmModel", "FrmComSet", "frmAbout", "FrmComSet"}));
 }
 
 TEST_F(MenusTest, DialogNamesGoBothWays) {
