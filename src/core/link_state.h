@@ -58,6 +58,9 @@ struct LinkState {
     // Factory test data (the factory mode itself is Settings::gTestMode).
     std::int32_t gTestAddress = 0;
     bool gTestWriteDone = false;
+    // A factory write whose test data are not written yet: its openings stay the factory
+    // command, and a success without them says so.
+    bool gTestWritePending = false;
 
     // The port search: the mode it interrupted, the progress caption it replaced, the ports
     // to try and the setting being tried (handshaking 0..3, stop bits 1 or 2), and the first

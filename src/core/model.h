@@ -69,6 +69,7 @@ struct Model {
 
     TestData gTestData{};      // factory test data
     TestData gFileTestData{};  // and its copy as last loaded or saved
+    std::string gLastTedPath;  // test-data file last read or written; the dialog proposes it
 
     std::int16_t gRadioKilled = 0;   // as the radio's last identification reported
     std::int16_t gRadioStunned = 0;

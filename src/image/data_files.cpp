@@ -75,7 +75,8 @@ bool ReadChannels(const std::filesystem::path& dataFile, std::int16_t count,
 }
 
 // The test data beside a data file in the factory mode. A missing file is no failure: the
-// file image keeps the test data it holds. Bytes a short file lacks read as 0.
+// file image keeps the test data it holds. A file shorter than 32 bytes is not taken
+// either: its missing bytes were never written.
 bool ReadTestData(const App& app, const std::filesystem::path& dataFile,
                   std::optional<TestData>& out) {
     out.reset();
@@ -89,8 +90,9 @@ bool ReadTestData(const App& app, const std::filesystem::path& dataFile,
         case FileReadResult::Ok:
             break;
     }
+    if (bytes.size() < kTestDataSize) return true;
     TestData data{};
-    for (std::size_t i = 0; i < bytes.size(); ++i) data[i] = bytes[i];
+    for (std::size_t i = 0; i < kTestDataSize; ++i) data[i] = bytes[i];
     out = data;
     return true;
 }

@@ -1,11 +1,13 @@
-// Where the data files meet the factory test-data mode. The factory code replaces these
-// bodies with its mode flag and its record of the last test-data file.
+// Where the data files meet the factory test-data mode.
+#include "core/app.h"
 #include "image/data_files.h"
 
 namespace kt {
 
-bool FactoryTestMode(const App&) { return false; }
+bool FactoryTestMode(const App& app) { return app.settings.gTestMode; }
 
-void OnTestDataFileUsed(App&, const std::filesystem::path&) {}
+void OnTestDataFileUsed(App& app, const std::filesystem::path& testDataFile) {
+    app.model.gLastTedPath = testDataFile.string();
+}
 
 }  // namespace kt

@@ -34,6 +34,7 @@ bool SendOpening(Link& link, const std::array<std::uint8_t, 7>& word, bool facto
     st.gLastPercent = 0;
     st.gCommStep = kStepOpening;
     st.gFactorySession = factory;
+    if (factory) st.gTestWritePending = true;
     const std::vector<std::uint8_t> frame(word.begin(), word.end());
     if (SendFrame(link, frame, kHandshakeReplyLength, factory ? LinkFrame::Factory : LinkFrame::Program)) {
         return true;

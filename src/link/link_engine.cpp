@@ -200,6 +200,7 @@ bool OpenCommPort(Link& link) {
     }
     st.gCommCancel = false;
     st.gResumeBlock = false;
+    st.gTestWritePending = false;
     link.waitTimer.Stop();
     st.gCommStep = kStepNone;
 
@@ -304,7 +305,7 @@ void CommNextStep(Link& link, int step) {
             break;
         case kStepRestartEnd:
             st.gCommStep = kStepOpening;
-            SendProgramCommand(link);
+            SendOpeningCommand(link);
             break;
         case kStepFinalEnd:
             EndCommSession(link, true);
@@ -379,7 +380,12 @@ void EndCommSession(Link& link, bool success) {
                 break;
             }
             case kModeWrite:
-                Show(link, LangText(app, kTextWriteDone));
+                if (st.gTestWritePending) {
+                    Show(link, LangText(app, kTextWriteDone) + kCrLf + TestDataNotWrittenText(app.texts.gLangIndex),
+                         PromptButtons::Ok, PromptIcon::Warning);
+                } else {
+                    Show(link, LangText(app, kTextWriteDone));
+                }
                 break;
             case kModeEmbedded:
                 SetEmbeddedInfoByCommData(app);
@@ -398,6 +404,7 @@ void EndCommSession(Link& link, bool success) {
     }
     st.gCommStep = kStepNone;
     st.gCommMode = kModeIdle;
+    st.gTestWritePending = false;
 }
 
 bool IsVersionCompatible(std::string_view program, std::string_view radio) {
@@ -444,7 +451,7 @@ void ResumeAfterSearch(Link& link) {
 
 void RestartAfterSearch(Link& link) {
     InitRetryCounters(link);
-    SendProgramCommand(link);
+    SendOpeningCommand(link);
 }
 
 void OnComm(Link& link) {
@@ -474,7 +481,10 @@ void OnComm(Link& link) {
         }
     } else if (IsPassWordReply(st, rx)) {
         OnPassWordReply(link, rx);
-    } else if (st.gCommMode != kModeEmbedded && IsTestDataReply(st, rx)) {
+    } else if (st.gLastFrame == LinkFrame::TestRead) {
+        // Only the test block asked for is taken; anything else waits for the timer, so no
+        // stray block reply can move a test-data read on.
+        if (!IsTestDataReply(st, rx)) return;
         if (st.gCommMode == kModeRead) {
             StoreTestBlock(app, rx);
         } else {
@@ -506,7 +516,7 @@ void WaitTimerTick(Link& link) {
     switch (st.gCommStep) {
         case kStepOpening:
             if (UseTry(st.gHandshakeRetries)) {
-                SendProgramCommand(link);
+                SendOpeningCommand(link);
             } else {
                 TriesUsedUp(link);
             }

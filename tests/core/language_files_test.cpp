@@ -40,6 +40,7 @@ const int kUsedOtherIds[] = {
     2302, 5052,
     // Port dialog: caption, label, OK and Cancel.
     1401, 1402, 101, 102,
+    2005,  // a factory write's end message (the test-data dialog uses 101 and 102)
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
 const std::vector<std::pair<std::string, std::string>> kUsedKeys = {

@@ -541,9 +541,12 @@ TEST(LinkExchange, FactoryWriteOpensTwice) {
     f.Begin(link::kModeWrite);
     f.Run();
     const auto sent = f.SentHex();
-    ASSERT_GE(sent.size(), 7u);
-    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 7),
-              (std::vector<std::string>{kFactory, kIdent, kPassWord, kProgram, kIdent, kPassWord,
+    ASSERT_GE(sent.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 11),
+              (std::vector<std::string>{kFactory, kIdent, kPassWord, ReadHex(0x0000), ReadHex(0x0010),
+                                        ToHex(link::BuildWriteFrame(f.app.model.gTestData, 0x0000, 16)),
+                                        ToHex(link::BuildWriteFrame(f.app.model.gTestData, 0x0010, 16)),
+                                        kProgram, kIdent, kPassWord,
                                         ToHex(link::BuildWriteFrame(f.app.image.gCommData, 0x0100, 16))}));
     EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"T2005"});
 }

@@ -272,6 +272,7 @@ TEST_F(MenusTest, WithoutRegisteredDialogsTheCommandsOpenNothing) {
 
 // The dialogs that exist open modally over the main window from their items and buttons.
 TEST_F(MenusTest, RegisteredDialogsOpenOverTheMainWindow) {
+    app.settings.gTestMode = true;
     frmMain& w = Open();
     w.setDialogLauncher(nullptr);
     RegisterMainDialogs(w.dialogLauncher(), app, w);
@@ -285,11 +286,11 @@ TEST_F(MenusTest, RegisteredDialogsOpenOverTheMainWindow) {
         }
     });
     closer.start(20);
-    for (const char* item : {"MnuHelpAbout", "MnuSetLanguage", "MnuModelInfo", "MnuSetCom"})
+    for (const char* item : {"MnuHelpAbout", "MnuSetLanguage", "MnuModelInfo", "MnuSetCom", "mnuTestData"})
         w.menuItem(item)->trigger();
     w.toolButton("TAbout")->trigger();
     w.toolButton("TCommPort")->trigger();
-    EXPECT_EQ(opened, QStringList({"frmAbout", "FrmLanguage", "FrmModel", "FrmComSet", "frmAbout", "FrmComSet"}));
+    EXPECT_EQ(opened, QStringList({"frmAbout", "FrmLanguage", "FrmModel", "FrmComSet", "FrmTestData", "frmAbout", "FrmComSet"}));
 }
 
 TEST_F(MenusTest, DialogNamesGoBothWays) {

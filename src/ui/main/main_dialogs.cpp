@@ -7,6 +7,7 @@
 #include "ui/main/frm_language.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_model.h"
+#include "ui/settings/frm_test_data.h"
 
 namespace kt::ui {
 
@@ -24,6 +25,7 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
         dialog.exec();
     });
     launcher.Register(DialogId::FrmComSet, [&app](QWidget* owner) { ShowFrmComSet(app, owner); });
+    launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
 }
 
 }  // namespace kt::ui
