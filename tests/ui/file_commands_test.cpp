@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QSettings>
 #include <filesystem>
 #include <memory>
@@ -393,6 +397,42 @@ TEST(FileDialogsTest, FilterAndSuffixForms) {
     EXPECT_EQ(FileNameAfterSlash("/home/u/radio.dat"), "radio.dat");
     EXPECT_EQ(FileNameAfterSlash("radio.dat"), "radio.dat");
     EXPECT_EQ(FileNameAfterSlash("/home/u/a\\b.dat"), "a\\b.dat");
+}
+
+}  // namespace
+}  // namespace kt::ui
+
+namespace kt::ui {
+namespace {
+
+// The Qt dialogs: a name typed without an extension is saved with ".dat"; Cancel is a cancel.
+TEST(QtFileDialogsTest, SaveAddsTheExtensionAndCancelReportsIt) {
+    test::TempDir dir;
+    QWidget owner;
+    QtFileDialogs dialogs(&owner);
+    QString typed = "site";
+    bool accept = true;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        if (!accept) {
+            dialog->reject();
+            return;
+        }
+        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    answer.start(20);
+    const QString start = QString::fromStdString((dir.path() / "new.dat").string());
+    const FileDialogRequest request{"Data File (*.dat)|*.dat", start, "dat"};
+
+    EXPECT_EQ(dialogs.SaveFile(request), QString::fromStdString((dir.path() / "site.dat").string()));
+    typed = "other.bin";
+    EXPECT_EQ(dialogs.SaveFile(request), QString::fromStdString((dir.path() / "other.bin").string()));
+    accept = false;
+    EXPECT_EQ(dialogs.SaveFile(request), std::nullopt);
+    EXPECT_EQ(dialogs.OpenFile(request), std::nullopt);
 }
 
 }  // namespace
