@@ -7,7 +7,10 @@
 #include "platform/paths.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/serial_ports.h"
+#include "ui/common/dialog_launcher.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/main_dialogs.h"
+#include "ui/main/radio_commands.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -25,6 +28,13 @@ int main(int argc, char** argv) {
 
     kt::ui::frmMain window(app);
     window.onShutDown = [&app] { kt::ShutDownFiles(app); };
+    kt::ui::RegisterMainDialogs(window.dialogLauncher(), app, window);
+
+    // The radio commands of the menus, toolbar and tree; a read offers File Save first.
+    kt::ui::RadioLink radio(app, &window);
+    radio.saveData = [&window] { return window.mnuFileSave_Click(); };
+    window.radioCommands = {[&radio] { radio.MnuReadData(); }, [&radio] { radio.MnuWriteData(); },
+                            [&radio] { radio.MnuReadEmbedded(); }, [&radio] { radio.MnuPassWord(); }};
     window.show();
     return QApplication::exec();
 }

@@ -28,6 +28,11 @@ const int kUsedOtherIds[] = {
     1110, 1112, 1113, 1117, 1204, 1205, 1206, 1221, 2012, 4031, 1750, 1751, 1752, 7001, 7002,
     7003, 7004, 7005, 7006, 7007, 7020, 7021, 7022, 7023, 7024, 7025, 7026, 7027, 7028, 7050,
     7051, 7052, 7053, 7054, 7055, 7056, 7057, 7070, 7071, 7072, 7073,
+    // Main window: menus and their items, tree nodes.
+    1000, 1004, 1005, 1006, 1010, 1011, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028,
+    1029, 1030, 1031, 1032, 1033, 1040, 1043, 1050, 1051, 1060, 1061, 1070, 1071, 1072, 1073,
+    1804, 2401, 2601, 3301, 8001, 5070, 5071, 5072, 5073, 5021, 5023, 5024, 5025, 5028, 5804,
+    2400, 2600, 3300, 8000,
     // About box, language, model and initial-settings dialogs.
     101, 102, 1038, 1039, 1040, 1411, 1412, 1501, 1502, 1503, 1900, 2100, 2101, 2200, 2300, 2301,
     2302, 5052,
@@ -41,9 +46,9 @@ const int kUsedOtherIds[] = {
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
 const std::vector<std::pair<std::string, std::string>> kUsedKeys = {
+    {"MSG", "9001"},  // save before File New or a read from the radio replaces changed data
     // Help text of the initial-setup link dialog.
     {"MSG", "9010"}, {"MSG", "9011"}, {"MSG", "9012"}, {"MSG", "9013"}, {"MSG", "9014"},
-    {"MSG", "9001"},  // save before reading from the radio
 };
 
 using Sections = std::map<std::string, std::map<std::string, std::string>>;

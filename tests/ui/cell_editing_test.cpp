@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -435,6 +437,21 @@ TEST_F(CellEditingTest, AnOpenEditorNeverWritesIntoTheNextView) {
     EXPECT_TRUE(w.TextName->isHidden());
     EXPECT_EQ(Bytes(GetHyperChannel(app, 1, 0)), Bytes(slot));
     EXPECT_EQ(Find(1)->Name.Trimmed(), "KEEP");
+}
+
+TEST_F(CellEditingTest, ViewCommandsStoreAnOpenEditorIntoTheTableItWasOpenedOn) {
+    AddChannels({Channel(1, "014550000")});
+    frmMain& w = Open();
+    for (const char* command : {"mnuEditCH_Limit", "mnuEditCH_Normal"}) {
+        app.model.gEditTarget = 0;
+        w.ShowListByData();
+        EnterOn(1, kColName);
+        Type(w.TextName, command == std::string("mnuEditCH_Limit") ? "VIEW" : "BACK");
+        QAction* item = w.menuItem(command);
+        ASSERT_NE(item, nullptr) << command;
+        item->trigger();
+        EXPECT_EQ(Find(1)->Name.Trimmed(), command == std::string("mnuEditCH_Limit") ? "VIEW" : "BACK");
+    }
 }
 
 TEST_F(CellEditingTest, ChannelColumnOpensTheChannelDialog) {

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -506,7 +507,8 @@ TEST_F(MainWindowTest, LayoutKeepsSplitterAndGridWidths) {
     QApplication::processEvents();
     EXPECT_EQ(w.tree()->y(), 0);
     EXPECT_EQ(w.tree()->height(), w.centralArea()->height());
-    EXPECT_GE(w.centralArea()->height(), w.height() - 2);
+    // Only the menu bar stays above the client area.
+    EXPECT_GE(w.centralArea()->height(), w.height() - w.menuBar()->height() - 2);
 }
 
 TEST_F(MainWindowTest, SplitterDragIsClamped) {

@@ -88,7 +88,8 @@ std::map<QString, QString> WindowTexts(frmMain& w) {
     for (QAction* a : w.findChildren<QAction*>()) {
         const QString key = QString("action%1:%2").arg(n++).arg(a->objectName());
         texts[key] = a->text();
-        texts[key + "/tip"] = a->toolTip();
+        // Only tips that carry a text identifier: Qt makes the others from the caption.
+        if (a->property("ktToolTip").isValid()) texts[key + "/tip"] = a->toolTip();
     }
     QTreeWidgetItemIterator it(w.tree());
     for (n = 0; *it; ++it, ++n) texts[QString("tree%1").arg(n)] = (*it)->text(0);

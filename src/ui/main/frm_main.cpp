@@ -2,6 +2,8 @@
 // window position and close.
 #include "ui/main/frm_main.h"
 
+#include "ui/common/dialog_launcher.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -166,6 +168,7 @@ void frmMain::CreateControls() {
 
     CreateEditors();
     CreateHyperPanel();
+    CreateMenus();
 }
 
 void frmMain::CreateToolBar() {
@@ -236,6 +239,8 @@ void frmMain::CreateEditors() {
     for (QComboBox* c : {ComboDe_CTCSS, ComboEn_CTCSS})
         for (std::string_view tone : kCtcssTones) c->addItem(QString::fromLatin1(tone.data(), static_cast<int>(tone.size())));
     CreateCellEditors();
+    gridDoubleClick = [this](int grid) { MSFlexGrid1_DblClick(grid); };
+    openChannelDialog = [this](int) { ShowDialog(static_cast<int>(DialogId::FrmCHEdit)); };
 }
 
 void frmMain::CreateHyperPanel() {
@@ -385,6 +390,7 @@ void frmMain::SetMenuStates() {
     setVisible("MnuHelpContent", app_.settings.gHelpEnabled);
     setVisible("MnuViewScan", app_.settings.gScanEnabled);
     setVisible("MnuViewAlert", app_.settings.gAlertEnabled);
+    setVisible("mnuTestData", app_.settings.gTestMode);
     for (const char* name : {"MnuViewToolBar", "MnuViewStatusBar"}) {
         if (auto* a = findChild<QAction*>(name)) {
             a->setCheckable(true);
@@ -503,6 +509,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMain::ReShowByBand() {
+    CommitOpenEditor();  // before the band change clears or redraws the data
     const QStringList entries = {QString::fromStdString(LangText(app_, 1206)), "DTMF", "2Tone",
                                  "5Tone"};
     for (int i = 0; i < entries.size(); ++i) {
@@ -518,6 +525,7 @@ void frmMain::ReShowByBand() {
 }
 
 void frmMain::Form_ReLoad() {
+    CommitOpenEditor();
     ApplyLanguageToForm(app_, this);
     LoadShowTree();
     ShowListByData();

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "core/data_view.h"
 #include "core/records.h"
@@ -17,6 +18,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QTreeWidgetItem;
 class QStatusBar;
 class QToolBar;
 class QTreeWidget;
@@ -28,6 +32,9 @@ struct App;
 namespace kt::ui {
 
 class GridControl;
+class DialogLauncher;
+class FileDialogs;
+class FileCommands;
 
 // Layout sizes in twips.
 inline constexpr int kMinWindowWidthTwips = 3000;
@@ -175,6 +182,60 @@ public:
     std::array<QLabel*, 7> Label1{};
     std::array<QLabel*, 2> Label2{};
     QLabel* Label3 = nullptr;
+
+    // ==== Menus, toolbar commands, tree clicks and file commands ====
+    // (frm_main_menus.cpp, frm_main_tree.cpp, file_commands.cpp)
+public:
+    // The radio commands, served by the link code; an empty one does nothing.
+    struct RadioCommands {
+        std::function<void()> read;      // mnuProRead, "TCommRead"
+        std::function<void()> write;     // MnuProWrite, "TCommWrite"
+        std::function<void()> embedded;  // MnuEMg, tree node "N9"
+        std::function<void()> password;  // MnuProPassWord
+    };
+    RadioCommands radioCommands;
+    // The double-click handling of a grid (0 or 2), run after a view command; served by the
+    // cell-editing code, empty until then.
+    std::function<void(int grid)> gridDoubleClick;
+
+    // Where the dialogs open; the window's own launcher (which opens nothing until dialogs
+    // are registered) unless another is set. Null puts the window's own back.
+    DialogLauncher& dialogLauncher();
+    void setDialogLauncher(DialogLauncher* launcher);
+    // The Open and Save dialogs; the Qt dialogs unless others are set (null: back to them).
+    void setFileDialogs(FileDialogs* dialogs);
+    FileCommands& fileCommands();
+
+    // Menus and their items by name ("mnuFile", "mnuFileNew" ...); null when unknown.
+    QMenu* menuNamed(const QString& name) const;
+    QAction* menuItem(const QString& name) const;
+
+    // File commands; each returns whether it completed (Save: whether the data were saved).
+    bool mnuFileNew_Click();
+    bool mnuFileOpen_Click();
+    bool mnuFileSave_Click();
+    bool mnuFileSaveAs_Click();
+    void mnuFileExit_Click();
+    bool MnuSetInit_Click();
+
+    // The tree's click handling by node key ("N4" ...); unknown keys hide the editors only.
+    void tvTreeView_NodeClick(const QString& key);
+    // The tree node of a key, null when the tree has none.
+    QTreeWidgetItem* treeNode(const QString& key) const;
+
+private:
+    void CreateMenus();
+    void ShowDialog(int id);  // a DialogId
+    void ShowChannelView(int target);
+    void ToggleBar(QAction* item, QWidget* bar);
+    void ShowHelpContents();
+
+    std::shared_ptr<DialogLauncher> ownLauncher_;
+    DialogLauncher* launcher_ = nullptr;
+    std::shared_ptr<FileDialogs> qtFileDialogs_;
+    std::shared_ptr<FileCommands> fileCommands_;
+    QMenuBar* menuBar_ = nullptr;
+    // ==== end of menus, toolbar commands, tree clicks and file commands ====
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

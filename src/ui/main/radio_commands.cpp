@@ -301,8 +301,9 @@ void RadioLink::MnuReadData() {
     if (app_.link.gCommMode != link::kModeIdle) return;
     if (IsDataModified(app_)) {
         const std::string text = platform::GetProfileString(LangFilePath(app_), "MSG", "9001", "", 255);
-        // No and Cancel go on to the read confirmation; a save the user asked for that did not
-        // complete stops the read, so the unsaved data are not replaced.
+        // No and Cancel go on to the read confirmation, where the user stops the read. After
+        // Yes a save that did not complete stops the read: the data the user wanted kept
+        // would otherwise be replaced.
         if (Ask(app_, text, PromptButtons::YesNoCancel, PromptIcon::Warning) == PromptAnswer::Yes && saveData &&
             !saveData()) {
             return;

@@ -1,0 +1,31 @@
+#include "ui/main/main_dialogs.h"
+
+#include "core/app.h"
+#include "ui/common/dialog_launcher.h"
+#include "ui/main/frm_about.h"
+#include "ui/main/frm_com_set.h"
+#include "ui/main/frm_language.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/frm_model.h"
+#include "ui/settings/frm_test_data.h"
+
+namespace kt::ui {
+
+void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
+    launcher.Register(DialogId::frmAbout, [&app](QWidget* owner) {
+        frmAbout dialog(app, owner);
+        dialog.exec();
+    });
+    launcher.Register(DialogId::FrmLanguage, [&app, &window](QWidget* owner) {
+        FrmLanguage dialog(app, &window, owner);
+        dialog.exec();
+    });
+    launcher.Register(DialogId::FrmModel, [&app](QWidget* owner) {
+        FrmModel dialog(app, owner);
+        dialog.exec();
+    });
+    launcher.Register(DialogId::FrmComSet, [&app](QWidget* owner) { ShowFrmComSet(app, owner); });
+    launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
+}
+
+}  // namespace kt::ui

@@ -1,0 +1,439 @@
+// File New, the initial data, Open, Save and Save As from the main window's menu and toolbar:
+// the questions in both languages, the file dialogs, the current file name and the files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <QSettings>
+#include <filesystem>
+#include <memory>
+
+#include "common/test_support.h"
+#include "core/app.h"
+#include "core/bands.h"
+#include "core/default_data.h"
+#include "core/lang_texts.h"
+#include "image/change_detection.h"
+#include "ui/common/dialog_launcher.h"
+#include "ui/common/file_dialogs.h"
+#include "ui/main/file_commands.h"
+#include "ui/main/frm_main.h"
+
+namespace kt::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::PromptAnswer;
+using platform::PromptButtons;
+using platform::PromptIcon;
+
+// The default data files, as far as these tests need them: the built-in defaults become the
+// file image, and what gInitNew was while they loaded is noted.
+class NotingLoader : public InitDataLoader {
+public:
+    void LoadInitFile(App& app, const fs::path&) override { Load(app); }
+    void LoadDefaultFile(App& app, const fs::path&) override { Load(app); }
+    std::vector<int> initNewSeen;
+
+private:
+    void Load(App& app) {
+        initNewSeen.push_back(app.settings.gInitNew);
+        app.model.gFileRadioData = app.model.gRadioData;
+        app.model.gFileChannels = app.model.gChannels;
+    }
+};
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path source = fs::path(KT_TEST_DATA_DIR).parent_path().parent_path();
+        fs::create_directories(dir.path() / "language");
+        for (const char* f : {"english.ini", "chinese.ini"})
+            fs::copy_file(source / "resources" / "language" / f, dir.path() / "language" / f);
+        const QString store = QString::fromStdString((dir.path() / "store").string());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store);
+        app.paths.programDir = dir.path();
+        app.paths.userDir = dir.path();
+        app.settings.gModelText = "KT-38W";
+        SetBandTypeTexts(app, 0);
+        InitMessageTexts(app.texts);
+        app.prompts = &prompts;
+        app.initDataLoader = &loader;
+        NewData(app);
+        loader.initNewSeen.clear();
+        window = std::make_unique<frmMain>(app);
+        window->setFileDialogs(&dialogs);
+        window->setDialogLauncher(&launcher);
+    }
+
+    void Change() {
+        app.model.gChannels[0].Name = "EDITED";
+        ASSERT_TRUE(IsDataModified(app));
+    }
+    bool Edited() const { return app.model.gChannels[0].Name.Trimmed() == "EDITED"; }
+
+    void Script(std::initializer_list<PromptAnswer> answers) {
+        for (PromptAnswer a : answers) prompts.Answer(a);
+    }
+    QString Path(const char* name) const { return QString::fromStdString((dir.path() / name).string()); }
+
+    // Saves the working data as `name` (titled afterwards, unchanged).
+    void SaveAs(const char* name) {
+        dialogs.Answer(Path(name));
+        ASSERT_TRUE(window->mnuFileSaveAs_Click());
+        prompts.Clear();
+    }
+
+    void Trigger(const char* item) { window->menuItem(item)->trigger(); }
+
+    test::TempDir dir;
+    App app;
+    platform::ScriptedPrompts prompts;
+    ScriptedFileDialogs dialogs;
+    DialogLauncher launcher;
+    NotingLoader loader;
+    std::unique_ptr<frmMain> window;
+};
+
+TEST_F(FileCommandsTest, QuestionsInBothLanguages) {
+    struct Language {
+        int index;
+        const char* unsaved;
+        const char* cleared;
+        const char* modified;
+        const char* overwrite;
+    };
+    const Language languages[] = {
+        {1, "The data has been changed. Save it now?", "All data will be cleared.",
+         "File has been modify,save it now?", "\"radio.dat\"file will be Overwrite,Continue?"},
+        {2, "数据已被修改，是否现在保存？", "所有数据将被清空。", "当前文件已被修改，是否现在保存？",
+         "\"radio.dat\"文件将被覆盖，是否继续？"},
+    };
+    fs::create_directories(dir.path() / "sub");
+    for (const Language& l : languages) {
+        SCOPED_TRACE(l.index);
+        SetLanguage(app.texts, l.index);
+        app.model.gDataFileName = (dir.path() / "sub" / "radio.dat").string();
+        app.model.gUntitled = false;
+        Change();
+        prompts.Clear();
+        Script({PromptAnswer::No, PromptAnswer::Cancel, PromptAnswer::Cancel, PromptAnswer::Cancel});
+        Trigger("mnuFileNew");
+        Trigger("mnuFileOpen");
+        Trigger("mnuFileSave");
+        const auto& shown = prompts.shown();
+        ASSERT_EQ(shown.size(), 4u);
+        EXPECT_EQ(shown[0].text, l.unsaved);
+        EXPECT_EQ(shown[0].buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(shown[0].icon, PromptIcon::Warning);
+        EXPECT_EQ(shown[1].text, l.cleared);
+        EXPECT_EQ(shown[1].buttons, PromptButtons::OkCancel);
+        EXPECT_EQ(shown[1].icon, PromptIcon::Warning);
+        EXPECT_EQ(shown[2].text, l.modified);
+        EXPECT_EQ(shown[2].buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(shown[2].icon, PromptIcon::Warning);
+        EXPECT_EQ(shown[3].text, l.overwrite);
+        EXPECT_EQ(shown[3].buttons, PromptButtons::OkCancel);
+        EXPECT_EQ(shown[3].icon, PromptIcon::Question);
+        for (const auto& s : shown) EXPECT_EQ(s.title, "KT_38W_CP");
+        // Every one of them was cancelled: nothing opened, nothing written, nothing cleared.
+        EXPECT_TRUE(dialogs.asked().empty());
+        EXPECT_FALSE(fs::exists(dir.path() / "sub" / "radio.dat"));
+        EXPECT_TRUE(Edited());
+    }
+}
+
+TEST_F(FileCommandsTest, MissingUnsavedQuestionAsksWithAnEmptyText) {
+    test::WriteFileText(dir.path() / "language" / "english.ini", "[OTHER]\n");
+    EXPECT_EQ(UnsavedChangesQuestion(app), "");
+    Change();
+    Script({PromptAnswer::No, PromptAnswer::Ok});
+    EXPECT_TRUE(window->mnuFileNew_Click());
+    ASSERT_EQ(prompts.texts().size(), 2u);
+    EXPECT_EQ(prompts.texts()[0], "");
+    EXPECT_FALSE(Edited());
+}
+
+// New and the initial data on data that changed: which answers lead to new data. The save
+// offered first goes through Save As, as the data are untitled.
+TEST_F(FileCommandsTest, NewAndInitialDataOnChangedData) {
+    struct Case {
+        const char* name;
+        bool initial;
+        std::vector<PromptAnswer> answers;
+        std::optional<QString> saveAs;  // the Save As dialog's answer, when it is asked
+        bool renewed;
+        std::size_t questions;
+    };
+    const Case cases[] = {
+        // Cancel at the first question stops (the data would otherwise be cleared anyway).
+        {"cancel", false, {PromptAnswer::Cancel}, std::nullopt, false, 1},
+        {"no, then cancel", false, {PromptAnswer::No, PromptAnswer::Cancel}, std::nullopt, false, 2},
+        {"no, then ok", false, {PromptAnswer::No, PromptAnswer::Ok}, std::nullopt, true, 2},
+        // A save the user asked for that did not happen stops the command.
+        {"yes, save cancelled", false, {PromptAnswer::Yes}, std::nullopt, false, 1},
+        {"yes, saved", false, {PromptAnswer::Yes, PromptAnswer::Ok}, "kept.dat", true, 2},
+        {"initial: cancel", true, {PromptAnswer::Cancel}, std::nullopt, false, 1},
+        {"initial: no", true, {PromptAnswer::No}, std::nullopt, true, 1},
+        {"initial: yes, save cancelled", true, {PromptAnswer::Yes}, std::nullopt, false, 1},
+        {"initial: yes, saved", true, {PromptAnswer::Yes}, "kept.dat", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewData(app);
+        fs::remove(dir.path() / "kept.dat");
+        Change();
+        prompts.Clear();
+        for (PromptAnswer a : c.answers) prompts.Answer(a);
+        const std::size_t dialogsBefore = dialogs.asked().size();
+        const bool asksSave = c.answers.front() == PromptAnswer::Yes;
+        if (asksSave) dialogs.Answer(c.saveAs ? std::optional<QString>(Path("kept.dat")) : std::nullopt);
+
+        const bool done = c.initial ? window->MnuSetInit_Click() : window->mnuFileNew_Click();
+        EXPECT_EQ(done, c.renewed);
+        EXPECT_EQ(prompts.shown().size(), c.questions);
+        EXPECT_EQ(dialogs.asked().size() - dialogsBefore, asksSave ? 1u : 0u);
+        EXPECT_EQ(Edited(), !c.renewed);
+        EXPECT_EQ(fs::exists(dir.path() / "kept.dat"), c.saveAs.has_value());
+        if (c.renewed) {
+            EXPECT_EQ(app.model.gDataFileName, "new.dat");
+            EXPECT_TRUE(app.model.gUntitled);
+            EXPECT_FALSE(IsDataModified(app));
+        }
+        EXPECT_EQ(app.settings.gInitNew, 0);
+    }
+}
+
+TEST_F(FileCommandsTest, NewWhenTheSaveFirstFailsToWrite) {
+    Change();
+    Script({PromptAnswer::Yes});
+    dialogs.Answer(Path("missing-folder/x.dat"));
+    EXPECT_FALSE(window->mnuFileNew_Click());
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"The data has been changed. Save it now?", "file error."}));
+    EXPECT_TRUE(Edited());
+    EXPECT_EQ(app.model.gDataFileName, "new.dat");
+    EXPECT_TRUE(app.model.gUntitled);
+}
+
+TEST_F(FileCommandsTest, NewOnUnchangedDataAsksOnlyToClear) {
+    SaveAs("radio.dat");
+    app.model.gChannels[1] = app.model.gChannels[0];
+    app.model.gFileChannels[1] = app.model.gChannels[0];  // a change nothing compares
+    Script({PromptAnswer::Ok});
+    window->toolButton("TNewFile")->trigger();
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"All data will be cleared."});
+    EXPECT_EQ(app.model.gDataFileName, "new.dat");
+    EXPECT_TRUE(app.model.gUntitled);
+    EXPECT_EQ(window->windowTitle(), "KT_38W_CP[KT-38W][File:new.dat]");
+    EXPECT_EQ(loader.initNewSeen, std::vector<int>{0});
+}
+
+TEST_F(FileCommandsTest, InitialDataOnUnchangedDataAsksNothing) {
+    Trigger("MnuSetInit");
+    EXPECT_TRUE(prompts.shown().empty());
+    // The default data were loaded with every channel kept.
+    EXPECT_EQ(loader.initNewSeen, std::vector<int>{1});
+    EXPECT_EQ(app.settings.gInitNew, 0);
+}
+
+TEST_F(FileCommandsTest, OpenAnswersAndDialog) {
+    Change();
+    SaveAs("first.dat");
+    SaveAs("second.dat");
+    app.model.gChannels[0].Name = "OTHER";
+
+    // Cancel at the question shows no file dialog.
+    dialogs.Answer(Path("first.dat"));
+    Script({PromptAnswer::Cancel});
+    EXPECT_FALSE(window->mnuFileOpen_Click());
+    EXPECT_EQ(dialogs.asked().size(), 2u);
+
+    // Yes saves first (titled: the overwrite question); a cancelled save stops Open.
+    prompts.Clear();
+    Script({PromptAnswer::Yes, PromptAnswer::Cancel});
+    EXPECT_FALSE(window->mnuFileOpen_Click());
+    EXPECT_EQ(prompts.texts().back(), "\"second.dat\"file will be Overwrite,Continue?");
+    EXPECT_EQ(dialogs.asked().size(), 2u);
+
+    // No, then a cancelled dialog: nothing changes.
+    ScriptedFileDialogs cancelling;
+    window->setFileDialogs(&cancelling);
+    Script({PromptAnswer::No});
+    EXPECT_FALSE(window->mnuFileOpen_Click());
+    ASSERT_EQ(cancelling.asked().size(), 1u);
+    // The Open dialog starts with the name last chosen in a dialog, and lists data files.
+    EXPECT_EQ(cancelling.asked()[0].kind, ScriptedFileDialogs::Kind::Open);
+    EXPECT_EQ(cancelling.asked()[0].request.fileName, Path("second.dat"));
+    EXPECT_EQ(cancelling.asked()[0].request.filter, "Data File (*.dat)|*.dat");
+    EXPECT_EQ(app.model.gDataFileName, (dir.path() / "second.dat").string());
+    EXPECT_EQ(app.model.gChannels[0].Name.Trimmed(), "OTHER");
+    window->setFileDialogs(&dialogs);
+
+    // No, then a file: opened, titled, unchanged.
+    Script({PromptAnswer::No});
+    window->toolButton("TOpenFile")->trigger();
+    EXPECT_EQ(app.model.gDataFileName, (dir.path() / "first.dat").string());
+    EXPECT_FALSE(app.model.gUntitled);
+    EXPECT_TRUE(Edited());
+    EXPECT_FALSE(IsDataModified(app));
+    EXPECT_EQ(window->windowTitle(), "KT_38W_CP[KT-38W][File:" + Path("first.dat") + "]");
+}
+
+// A refused file leaves the name of the file the data came from, so a later Save writes
+// there and not over the refused file.
+TEST_F(FileCommandsTest, RefusedFileKeepsThePreviousName) {
+    SaveAs("radio.dat");
+    test::WriteFileBytes(dir.path() / "short.dat", std::vector<std::uint8_t>(100, 0x55));
+    fs::create_directories(dir.path() / "folder.dat");
+    const std::pair<const char*, const char*> refused[] = {{"short.dat", "Unknown file!"},
+                                                           {"folder.dat", "file error."}};
+    for (const auto& [name, message] : refused) {
+        SCOPED_TRACE(name);
+        prompts.Clear();
+        dialogs.Answer(Path(name));
+        EXPECT_FALSE(window->mnuFileOpen_Click());
+        EXPECT_EQ(prompts.texts(), std::vector<std::string>{message});
+        EXPECT_EQ(app.model.gDataFileName, (dir.path() / "radio.dat").string());
+        EXPECT_FALSE(app.model.gUntitled);
+
+        app.model.gChannels[0].Name = name;
+        Script({PromptAnswer::Ok});
+        EXPECT_TRUE(window->mnuFileSave_Click());
+        EXPECT_EQ(prompts.texts().back(), "\"radio.dat\"file will be Overwrite,Continue?");
+    }
+    EXPECT_EQ(test::ReadFileBytes(dir.path() / "short.dat"), std::vector<std::uint8_t>(100, 0x55));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "folder.dat"));
+}
+
+TEST_F(FileCommandsTest, SaveAndSaveAs) {
+    // Untitled: Save runs Save As, which proposes the current name and adds ".dat".
+    Change();
+    dialogs.Answer(Path("site"));
+    window->toolButton("TSaveFile")->trigger();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].kind, ScriptedFileDialogs::Kind::Save);
+    EXPECT_EQ(dialogs.asked()[0].request.fileName, "new.dat");
+    EXPECT_EQ(dialogs.asked()[0].request.defaultSuffix, "dat");
+    EXPECT_EQ(dialogs.asked()[0].request.filter, "Data File (*.dat)|*.dat");
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(app.model.gDataFileName, (dir.path() / "site.dat").string());
+    EXPECT_TRUE(fs::exists(dir.path() / "site.dat"));
+    EXPECT_TRUE(fs::exists(dir.path() / "site.fre"));
+    EXPECT_FALSE(fs::exists(dir.path() / "site"));
+    EXPECT_FALSE(app.model.gUntitled);
+    EXPECT_FALSE(IsDataModified(app));
+
+    // Titled: Cancel at the question writes nothing.
+    const auto before = test::ReadFileBytes(dir.path() / "site.dat");
+    app.model.gRadioData.BandType = 0;
+    app.model.gChannels[0].Name = "AGAIN";
+    Script({PromptAnswer::Cancel});
+    EXPECT_FALSE(window->mnuFileSave_Click());
+    EXPECT_EQ(test::ReadFileBytes(dir.path() / "site.dat"), before);
+    EXPECT_TRUE(IsDataModified(app));
+
+    // Save As proposes the current path and overwrites an existing file without a question.
+    test::WriteFileBytes(dir.path() / "other.dat", {1, 2, 3});
+    prompts.Clear();
+    dialogs.Answer(Path("other.dat"));
+    EXPECT_TRUE(window->mnuFileSaveAs_Click());
+    EXPECT_EQ(dialogs.asked().back().request.fileName, Path("site.dat"));
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(fs::file_size(dir.path() / "other.dat"), 13107u);
+    EXPECT_EQ(app.model.gDataFileName, (dir.path() / "other.dat").string());
+
+    // A name with an extension of its own keeps it; a cancelled dialog keeps the name.
+    dialogs.Answer(Path("radio.bak"));
+    EXPECT_TRUE(window->mnuFileSaveAs_Click());
+    EXPECT_TRUE(fs::exists(dir.path() / "radio.bak"));
+    dialogs.Answer(std::nullopt);
+    EXPECT_FALSE(window->mnuFileSaveAs_Click());
+    EXPECT_EQ(app.model.gDataFileName, (dir.path() / "radio.bak").string());
+
+    // A Save As that cannot write keeps the name the data had.
+    prompts.Clear();
+    dialogs.Answer(Path("missing-folder/x.dat"));
+    EXPECT_FALSE(window->mnuFileSaveAs_Click());
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"file error."});
+    EXPECT_EQ(app.model.gDataFileName, (dir.path() / "radio.bak").string());
+}
+
+TEST_F(FileCommandsTest, SavedFileReopensToTheSameBytes) {
+    Change();
+    app.model.gChannels[0].RxFreq = "043012500";
+    SaveAs("radio.dat");
+    const auto data = test::ReadFileBytes(dir.path() / "radio.dat");
+    const auto channels = test::ReadFileBytes(dir.path() / "radio.fre");
+    ASSERT_EQ(data.size(), 13107u);
+    ASSERT_EQ(channels.size() % 89, 0u);
+
+    Script({PromptAnswer::Ok});
+    ASSERT_TRUE(window->mnuFileNew_Click());
+    dialogs.Answer(Path("radio.dat"));
+    ASSERT_TRUE(window->mnuFileOpen_Click());
+    EXPECT_TRUE(Edited());
+    SaveAs("copy.dat");
+    EXPECT_EQ(test::ReadFileBytes(dir.path() / "copy.dat"), data);
+    EXPECT_EQ(test::ReadFileBytes(dir.path() / "copy.fre"), channels);
+
+    Script({PromptAnswer::Ok});
+    ASSERT_TRUE(window->mnuFileSave_Click());
+    EXPECT_EQ(test::ReadFileBytes(dir.path() / "copy.dat"), data);
+}
+
+TEST(FileDialogsTest, FilterAndSuffixForms) {
+    EXPECT_EQ(QtFilterText("Data File (*.dat)|*.dat"), "Data File (*.dat)");
+    EXPECT_EQ(QtFilterText("Book|*.cb|All (*.*)|*.*"), "Book (*.cb);;All (*.*)");
+    EXPECT_EQ(QtFilterText(""), "");
+    const std::pair<const char*, const char*> names[] = {
+        {"/d/site", "/d/site.dat"},     {"/d/site.dat", "/d/site.dat"}, {"/d/site.DAT", "/d/site.DAT"},
+        {"/d/a.b", "/d/a.b"},           {"/d.x/site", "/d.x/site.dat"}, {"", ""},
+    };
+    for (const auto& [in, out] : names) EXPECT_EQ(WithDefaultSuffix(in, "dat"), out) << in;
+    EXPECT_EQ(WithDefaultSuffix("/d/site", ""), "/d/site");
+    EXPECT_EQ(FileNameAfterSlash("/home/u/radio.dat"), "radio.dat");
+    EXPECT_EQ(FileNameAfterSlash("radio.dat"), "radio.dat");
+    EXPECT_EQ(FileNameAfterSlash("/home/u/a\\b.dat"), "a\\b.dat");
+}
+
+}  // namespace
+}  // namespace kt::ui
+
+namespace kt::ui {
+namespace {
+
+// The Qt dialogs: a name typed without an extension is saved with ".dat"; Cancel is a cancel.
+TEST(QtFileDialogsTest, SaveAddsTheExtensionAndCancelReportsIt) {
+    test::TempDir dir;
+    QWidget owner;
+    QtFileDialogs dialogs(&owner);
+    QString typed = "site";
+    bool accept = true;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        if (!accept) {
+            dialog->reject();
+            return;
+        }
+        if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    answer.start(20);
+    const QString start = QString::fromStdString((dir.path() / "new.dat").string());
+    const FileDialogRequest request{"Data File (*.dat)|*.dat", start, "dat"};
+
+    EXPECT_EQ(dialogs.SaveFile(request), QString::fromStdString((dir.path() / "site.dat").string()));
+    typed = "other.bin";
+    EXPECT_EQ(dialogs.SaveFile(request), QString::fromStdString((dir.path() / "other.bin").string()));
+    accept = false;
+    EXPECT_EQ(dialogs.SaveFile(request), std::nullopt);
+    EXPECT_EQ(dialogs.OpenFile(request), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kt::ui
