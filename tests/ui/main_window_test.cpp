@@ -573,6 +573,26 @@ TEST_F(MainWindowTest, WindowPositionIsKeptBetweenRuns) {
     EXPECT_EQ(ReadWindowPosition(app, 7777, 5555).height, 9000);
 }
 
+TEST_F(MainWindowTest, MinimisedCloseKeepsThePreviousPosition) {
+    QSettings store(QString::fromStdString((app.paths.userDir / kPositionStoreFile).string()),
+                    QSettings::IniFormat);
+    store.setValue("Settings/MainLeft", "300");
+    store.setValue("Settings/MainTop", "450");
+    store.setValue("Settings/MainWidth", "15000");
+    store.setValue("Settings/MainHeight", "9000");
+    store.sync();
+    frmMain& w = Open();
+    int shutDowns = 0;
+    w.onShutDown = [&] { ++shutDowns; };
+    w.resize(TwipsToPixelsX(20000), TwipsToPixelsY(12000));
+    w.setWindowState(Qt::WindowMinimized);
+    w.close();
+    EXPECT_EQ(shutDowns, 1);
+    store.sync();
+    EXPECT_EQ(store.value("Settings/MainWidth").toString(), "15000");
+    EXPECT_EQ(store.value("Settings/MainLeft").toString(), "300");
+}
+
 TEST_F(MainWindowTest, PositionOutsideEveryScreenIsMovedOntoTheScreen) {
     QSettings store(QString::fromStdString((app.paths.userDir / kPositionStoreFile).string()),
                     QSettings::IniFormat);
