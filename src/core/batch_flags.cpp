@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/app.h"
+#include "core/fixed_text.h"
+#include "core/lang_texts.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 
@@ -40,6 +42,36 @@ bool SaveBatchFlags(const App& app) {
 }
 
 std::int16_t IsFlagSet(std::uint8_t flag) { return flag != 0 ? 1 : 0; }
+
+void ParseToneText(const App& app, std::string_view text, std::int16_t position, std::int16_t& toneType,
+                   std::int16_t& ctcssIndex, std::int16_t& dcsCode, std::int16_t& dcsPolarity) {
+    if (position == 0) {
+        toneType = 0;
+        return;
+    }
+    if (platform::IsNumeric(text) || TrimFixStr(text) == LangText(app, 4030)) {
+        toneType = 1;
+        ctcssIndex = static_cast<std::int16_t>(position - 1);
+        return;
+    }
+    if (text.size() == 5 && text[0] == 'D' && (text[4] == 'N' || text[4] == 'I') &&
+        platform::IsNumeric(text.substr(1, 3))) {
+        int code = 0;
+        for (char c : text.substr(1, 3)) {
+            // Digits 8 and 9 cannot stand in an octal code; the lists never hold them.
+            if (c < '0' || c > '7') {
+                toneType = 0;
+                return;
+            }
+            code = code * 8 + (c - '0');
+        }
+        dcsPolarity = text[4] == 'I' ? 1 : 0;
+        toneType = 2;
+        dcsCode = static_cast<std::int16_t>(code);
+        return;
+    }
+    toneType = 0;
+}
 
 std::int16_t StripAndVal(std::string_view text, std::int16_t defaultValue, std::string_view remove) {
     if (text.empty()) return defaultValue;

@@ -28,6 +28,13 @@ bool SaveBatchFlags(const App& app);
 // 1 for a non-zero flag byte (a ticked box), else 0.
 std::int16_t IsFlagSet(std::uint8_t flag);
 
+// Tone fields from an entry of the batch dialog's tone list and its position there: position 0
+// no tone; a tone number or the custom-tone entry (text 4030) CTCSS with index position - 1;
+// "D" + three digits + "N"/"I" DCS with the digits read as octal; anything else no tone.
+// Outputs the entry does not concern are left alone.
+void ParseToneText(const App& app, std::string_view text, std::int16_t position, std::int16_t& toneType,
+                   std::int16_t& ctcssIndex, std::int16_t& dcsCode, std::int16_t& dcsPolarity);
+
 // The value of `text` with every character of `remove` taken out, rounded to a 16-bit
 // integer; `defaultValue` when empty, not a number, or outside -32768..32767.
 std::int16_t StripAndVal(std::string_view text, std::int16_t defaultValue, std::string_view remove);

@@ -72,3 +72,30 @@ TEST(BatchFlags, StripAndVal) {
     };
     for (const auto& c : cases) EXPECT_EQ(StripAndVal(c.text, c.def, c.remove), c.expected) << c.text;
 }
+
+TEST(BatchFlags, ParseToneText) {
+    TempDir dir;
+    App app = AppIn(dir);
+    std::filesystem::create_directories(dir / "language");
+    kt::test::WriteFileText(dir / "language" / "english.ini", "[OTHER]\n4030=Custom\n");
+    struct Case {
+        const char* text;
+        std::int16_t position;
+        std::int16_t type, ctcss, dcs, polarity;  // -1: left as it was
+    };
+    const Case cases[] = {
+        {"62.5", 0, 0, -1, -1, -1},       {"62.5", 1, 1, 0, -1, -1},
+        {"254.1", 51, 1, 50, -1, -1},     {"Custom  ", 52, 1, 51, -1, -1},
+        {"D023N", 72, 2, -1, 19, 0},      {"D777I", 1076, 2, -1, 511, 1},
+        {"d023N", 72, 0, -1, -1, -1},     {"D023n", 72, 0, -1, -1, -1},
+        {"D089N", 100, 0, -1, -1, -1},    {"Other", 5, 0, -1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        std::int16_t type = -1, ctcss = -1, dcs = -1, polarity = -1;
+        ParseToneText(app, c.text, c.position, type, ctcss, dcs, polarity);
+        EXPECT_EQ(type, c.type) << c.text << " at " << c.position;
+        EXPECT_EQ(ctcss, c.ctcss) << c.text;
+        EXPECT_EQ(dcs, c.dcs) << c.text;
+        EXPECT_EQ(polarity, c.polarity) << c.text;
+    }
+}

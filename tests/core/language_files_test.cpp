@@ -43,6 +43,8 @@ const int kUsedOtherIds[] = {
     2005,  // a factory write's end message (the test-data dialog uses 101 and 102)
     // Reading and writing the radio: OK/Cancel, the link's messages, the password dialog.
     101, 102, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 3100, 3101,
+    // The custom tone entry of the batch tone list.
+    4030,
 };
 // Keys of sections OPTION and MSG that the code reads. Add each new use here.
 const std::vector<std::pair<std::string, std::string>> kUsedKeys = {
