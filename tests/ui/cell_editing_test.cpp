@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "shipped_language_fixture.h"
 #include "common/test_support.h"
 #include "core/app.h"
 #include "core/bands.h"
@@ -43,22 +44,11 @@ ChannelInfo Channel(int no, std::string_view rx) {
 }
 
 // A shown main window over an App with the shipped language files and band type 0.
-class CellEditingTest : public ::testing::Test {
+class CellEditingTest : public test::ShippedLanguageFixture {
 protected:
     void SetUp() override {
-        const fs::path source = fs::path(KT_TEST_DATA_DIR).parent_path().parent_path();
-        fs::create_directories(dir.path() / "language");
-        for (const char* f : {"english.ini", "chinese.ini"})
-            fs::copy_file(source / "resources" / "language" / f, dir.path() / "language" / f);
-        const QString store = QString::fromStdString((dir.path() / "store").string());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store);
-        app.paths.programDir = dir.path();
-        app.paths.userDir = dir.path();
-        app.settings.gModelText = "KT-38W";
-        SetBandTypeTexts(app, 0);
+        ShippedLanguageFixture::SetUp();
         InitHyperBands(app, 0);
-        InitMessageTexts(app.texts);
-        app.prompts = &prompts;
     }
 
     void AddChannels(std::initializer_list<ChannelInfo> channels) {
@@ -97,9 +87,6 @@ protected:
         QTest::keyClicks(box, text);
     }
 
-    test::TempDir dir;
-    App app;
-    platform::ScriptedPrompts prompts;
     std::unique_ptr<frmMain> window;
 };
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "shipped_language_fixture.h"
 #include "common/test_support.h"
 #include "core/app.h"
 #include "core/bands.h"
@@ -46,21 +47,10 @@ private:
     }
 };
 
-class FileCommandsTest : public ::testing::Test {
+class FileCommandsTest : public test::ShippedLanguageFixture {
 protected:
     void SetUp() override {
-        const fs::path source = fs::path(KT_TEST_DATA_DIR).parent_path().parent_path();
-        fs::create_directories(dir.path() / "language");
-        for (const char* f : {"english.ini", "chinese.ini"})
-            fs::copy_file(source / "resources" / "language" / f, dir.path() / "language" / f);
-        const QString store = QString::fromStdString((dir.path() / "store").string());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store);
-        app.paths.programDir = dir.path();
-        app.paths.userDir = dir.path();
-        app.settings.gModelText = "KT-38W";
-        SetBandTypeTexts(app, 0);
-        InitMessageTexts(app.texts);
-        app.prompts = &prompts;
+        ShippedLanguageFixture::SetUp();
         app.initDataLoader = &loader;
         NewData(app);
         loader.initNewSeen.clear();
@@ -89,9 +79,6 @@ protected:
 
     void Trigger(const char* item) { window->menuItem(item)->trigger(); }
 
-    test::TempDir dir;
-    App app;
-    platform::ScriptedPrompts prompts;
     ScriptedFileDialogs dialogs;
     DialogLauncher launcher;
     NotingLoader loader;

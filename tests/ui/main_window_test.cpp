@@ -18,6 +18,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "shipped_language_fixture.h"
 #include "common/test_support.h"
 #include "core/app.h"
 #include "core/bands.h"
@@ -56,23 +57,10 @@ std::vector<std::uint8_t> DataBytes(const App& app) {
 }
 
 // An App with the shipped language files, band type 0 and a per-user store of its own.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::ShippedLanguageFixture {
 protected:
     void SetUp() override {
-        const fs::path source = fs::path(KT_TEST_DATA_DIR).parent_path().parent_path();
-        fs::create_directories(dir.path() / "language");
-        for (const char* f : {"english.ini", "chinese.ini"})
-            fs::copy_file(source / "resources" / "language" / f, dir.path() / "language" / f);
-        const QString store = QString::fromStdString((dir.path() / "store").string());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store);
-        app.paths.programDir = dir.path();
-        app.paths.userDir = dir.path();
-        app.settings.gModelText = "KT-38W";
-        app.model.gDataFileName = "new.dat";
-        SetBandTypeTexts(app, 0);
-        InitMessageTexts(app.texts);
-        app.prompts = &prompts;
+        ShippedLanguageFixture::SetUp();
     }
 
     void AddChannels(std::initializer_list<ChannelInfo> channels) {
@@ -87,9 +75,6 @@ protected:
 
     QString Cell(int row, int col) const { return window->grid(0)->textMatrix(row, col); }
 
-    test::TempDir dir;
-    App app;
-    platform::ScriptedPrompts prompts;
     std::unique_ptr<frmMain> window;
 };
 
