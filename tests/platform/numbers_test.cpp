@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "common/comma_locale.h"
 #include "common/test_support.h"
 #include "platform/numbers.h"
 
@@ -208,44 +209,8 @@ TEST(Numbers, FormatPlainGivesTheShortestText) {
     }
 }
 
-namespace {
-
-// Sets a locale whose decimal separator is a comma: an installed one, or one compiled into a
-// temporary folder when the machine has the locale sources but no compiled locale.
-class CommaLocale {
-public:
-    CommaLocale() {
-        for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8"}) {
-            if (std::setlocale(LC_ALL, name)) {
-                name_ = name;
-                return;
-            }
-        }
-        if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) return;
-        dir_.emplace();
-        const auto target = dir_->path() / "de_DE.UTF-8";
-        const std::string command =
-            "localedef -c -i de_DE -f UTF-8 '" + target.string() + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0 && !std::filesystem::exists(target / "LC_NUMERIC")) return;
-        env_.emplace("LOCPATH", dir_->path().string());
-        if (std::setlocale(LC_ALL, "de_DE.UTF-8")) name_ = "de_DE.UTF-8";
-    }
-    ~CommaLocale() { std::setlocale(LC_ALL, "C"); }
-    CommaLocale(const CommaLocale&) = delete;
-    CommaLocale& operator=(const CommaLocale&) = delete;
-
-    const std::string& name() const { return name_; }
-
-private:
-    std::optional<kt::test::TempDir> dir_;
-    std::optional<kt::test::ScopedEnv> env_;
-    std::string name_;
-};
-
-}  // namespace
-
 TEST(Numbers, DecimalCommaLocaleChangesNothing) {
-    CommaLocale locale;
+    kt::test::CommaLocale locale;
     if (locale.name().empty()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",") << locale.name();
 
