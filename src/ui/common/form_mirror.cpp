@@ -1,0 +1,240 @@
+#include "ui/common/form_mirror.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace kt::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+bool Fits(QWidget* w, form::Kind kind) {
+    switch (kind) {
+        case form::Kind::List: return qobject_cast<QComboBox*>(w) != nullptr;
+        case form::Kind::Check: return qobject_cast<QCheckBox*>(w) != nullptr;
+        case form::Kind::Option: return qobject_cast<QRadioButton*>(w) != nullptr;
+        case form::Kind::Text:
+            return qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QPlainTextEdit*>(w) != nullptr;
+        case form::Kind::Label: return qobject_cast<QLabel*>(w) != nullptr;
+        case form::Kind::Button: return qobject_cast<QAbstractButton*>(w) != nullptr;
+        case form::Kind::Frame: return true;  // a group box, a tab page or any container
+    }
+    return false;
+}
+
+class WheelNeedsFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Wheel) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w != nullptr && !w->hasFocus()) {
+                event->ignore();  // let the surrounding area scroll instead
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void RequireFocusForWheel(QWidget* widget) {
+    if (widget == nullptr || widget->property("ktWheelNeedsFocus").toBool()) return;
+    widget->setProperty("ktWheelNeedsFocus", true);
+    widget->setFocusPolicy(widget->focusPolicy() == Qt::WheelFocus ? Qt::StrongFocus : widget->focusPolicy());
+    widget->installEventFilter(new WheelNeedsFocus(widget));
+}
+
+FormMirror::FormMirror(form::FormState& state, QWidget* window)
+    : QObject(window), state_(state), window_(window) {
+    state_.onChanged = [this] { ScheduleSync(); };
+}
+
+FormMirror::~FormMirror() { state_.onChanged = nullptr; }
+
+bool FormMirror::Bind(QWidget* widget) {
+    if (widget == nullptr) return false;
+    form::Control* control = state_.Find(S(widget->objectName()));
+    if (control == nullptr || !Fits(widget, control->GetKind())) return false;
+    for (const Binding& b : bindings_) {
+        if (b.widget == widget) return true;
+    }
+    bindings_.push_back(Binding{widget, control, 0, 0});
+    Connect(bindings_.back());
+    Show(bindings_.back(), true);
+    return true;
+}
+
+int FormMirror::BindAll() {
+    int n = 0;
+    const auto children = window_->findChildren<QWidget*>();
+    for (QWidget* w : children) {
+        if (!w->objectName().isEmpty() && Bind(w)) ++n;
+    }
+    Sync();
+    return n;
+}
+
+QWidget* FormMirror::WidgetOf(const std::string& controlName) const {
+    for (const Binding& b : bindings_) {
+        if (b.control->Name() == controlName) return b.widget;
+    }
+    return nullptr;
+}
+
+void FormMirror::Connect(Binding& binding) {
+    QWidget* w = binding.widget;
+    form::Control* control = binding.control;
+    switch (control->GetKind()) {
+        case form::Kind::List: {
+            auto* combo = qobject_cast<QComboBox*>(w);
+            RequireFocusForWheel(combo);
+            auto* list = static_cast<form::ListControl*>(control);
+            connect(combo, &QComboBox::activated, this, [this, list](int i) {
+                UserAction([&] { list->SetListIndex(i); });
+            });
+            break;
+        }
+        case form::Kind::Check: {
+            auto* box = qobject_cast<QCheckBox*>(w);
+            auto* check = static_cast<form::CheckControl*>(control);
+            connect(box, &QCheckBox::clicked, this, [this, check](bool on) {
+                UserAction([&] { check->SetValue(on ? 1 : 0); });
+            });
+            break;
+        }
+        case form::Kind::Option: {
+            auto* button = qobject_cast<QRadioButton*>(w);
+            button->setAutoExclusive(false);  // the state keeps the group
+            auto* option = static_cast<form::OptionControl*>(control);
+            connect(button, &QRadioButton::clicked, this, [this, option](bool) {
+                UserAction([&] { option->SetValue(true); });
+            });
+            break;
+        }
+        case form::Kind::Text: {
+            auto* text = static_cast<form::TextControl*>(control);
+            if (auto* line = qobject_cast<QLineEdit*>(w)) {
+                connect(line, &QLineEdit::textEdited, this, [this, text](const QString& t) {
+                    UserAction([&] { text->SetText(S(t)); });
+                });
+            } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+                connect(edit, &QPlainTextEdit::textChanged, this, [this, text, edit] {
+                    if (syncing_) return;
+                    UserAction([&] { text->SetText(S(edit->toPlainText())); });
+                });
+            }
+            break;
+        }
+        case form::Kind::Label:
+            if (auto* label = qobject_cast<QLabel*>(w)) label->setTextFormat(Qt::PlainText);
+            break;
+        case form::Kind::Button:
+        case form::Kind::Frame: break;
+    }
+}
+
+void FormMirror::Show(Binding& binding, bool force) {
+    QWidget* w = binding.widget;
+    form::Control* control = binding.control;
+    if (w == nullptr) return;
+    if (!force && binding.seen == control->Revision()) return;
+    binding.seen = control->Revision();
+    const QSignalBlocker block(w);
+
+    switch (control->GetKind()) {
+        case form::Kind::List: {
+            auto* combo = qobject_cast<QComboBox*>(w);
+            auto* list = static_cast<form::ListControl*>(control);
+            if (force || binding.itemsSeen != list->ItemsRevision()) {
+                binding.itemsSeen = list->ItemsRevision();
+                QStringList items;
+                items.reserve(list->Count());
+                for (const std::string& item : list->Items()) items << Q(item);
+                combo->clear();
+                combo->addItems(items);
+            }
+            if (combo->currentIndex() != list->ListIndex()) combo->setCurrentIndex(list->ListIndex());
+            break;
+        }
+        case form::Kind::Check: {
+            auto* box = qobject_cast<QCheckBox*>(w);
+            auto* check = static_cast<form::CheckControl*>(control);
+            box->setText(Q(check->Caption()));
+            box->setCheckState(check->Value() == 0 ? Qt::Unchecked
+                                                   : (check->Value() == 1 ? Qt::Checked : Qt::PartiallyChecked));
+            break;
+        }
+        case form::Kind::Option: {
+            auto* button = qobject_cast<QRadioButton*>(w);
+            auto* option = static_cast<form::OptionControl*>(control);
+            button->setText(Q(option->Caption()));
+            button->setChecked(option->Value());
+            break;
+        }
+        case form::Kind::Text: {
+            auto* text = static_cast<form::TextControl*>(control);
+            const QString value = Q(text->Text());
+            if (auto* line = qobject_cast<QLineEdit*>(w)) {
+                if (line->text() != value) line->setText(value);
+                line->setMaxLength(text->MaxLength() > 0 ? text->MaxLength() : 32767);
+                line->setReadOnly(text->Locked());
+            } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+                syncing_ = true;
+                if (edit->toPlainText() != value) edit->setPlainText(value);
+                edit->setReadOnly(text->Locked());
+                syncing_ = false;
+            }
+            break;
+        }
+        case form::Kind::Label:
+            if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Q(control->Caption()));
+            break;
+        case form::Kind::Button:
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Q(control->Caption()));
+            break;
+        case form::Kind::Frame:
+            if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(Q(control->Caption()));
+            break;
+    }
+    w->setEnabled(control->Enabled());
+    // An unshown window keeps its children's visibility as set, so this is safe before exec().
+    w->setVisible(control->Visible());
+}
+
+void FormMirror::Sync() {
+    syncQueued_ = false;
+    if (captionSeen_ != state_.Revision()) {
+        captionSeen_ = state_.Revision();
+        if (window_->windowTitle() != Q(state_.Caption())) window_->setWindowTitle(Q(state_.Caption()));
+    }
+    for (Binding& b : bindings_) Show(b, false);
+}
+
+void FormMirror::ScheduleSync() {
+    if (syncQueued_ || userDepth_ > 0) return;
+    syncQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (syncQueued_) Sync();
+    });
+}
+
+}  // namespace kt::ui

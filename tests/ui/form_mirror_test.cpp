@@ -1,0 +1,137 @@
+#include "ui/common/form_mirror.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "core/form_state.h"
+
+namespace kt::ui {
+namespace {
+
+template <typename W>
+W* Make(QWidget* parent, const char* name) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+struct FormMirrorTest : ::testing::Test {
+    form::FormState state;
+    QDialog window;
+};
+
+TEST_F(FormMirrorTest, UserChoiceRunsTheRuleOnceAndRefreshesOtherWidgets) {
+    form::ListControl& list = state.AddList("Combo1_0");
+    form::TextControl& text = state.AddText("Text1_0");
+    list.SetItems({"off", "on"});
+    int clicks = 0;
+    list.onClick = [&] {
+        ++clicks;
+        text.SetEnabled(list.ListIndex() == 1);
+    };
+    auto* combo = Make<QComboBox>(&window, "Combo1_0");
+    auto* edit = Make<QLineEdit>(&window, "Text1_0");
+    FormMirror mirror(state, &window);
+    EXPECT_EQ(mirror.BindAll(), 2);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentIndex(), -1);  // "no selection" shown as such
+
+    emit combo->activated(0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(edit->isEnabled());
+    emit combo->activated(0);  // the entry already chosen counts again
+    EXPECT_EQ(clicks, 2);
+
+    // Code changes show after a sync, without running the rule again.
+    list.SetListIndex(1);
+    EXPECT_EQ(clicks, 3);
+    mirror.Sync();
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(FormMirrorTest, TypingGoesToTheStateAndItsRuleCanRewrite) {
+    form::TextControl& text = state.AddText("Text3");
+    text.onChange = [&] {
+        std::string t = text.Text();
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        text.SetText(t);
+    };
+    auto* edit = Make<QLineEdit>(&window, "Text3");
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    window.show();
+    edit->setFocus();
+    QTest::keyClicks(edit, "ab");
+    EXPECT_EQ(text.Text(), "AB");
+    EXPECT_EQ(edit->text(), "AB");
+}
+
+TEST_F(FormMirrorTest, ChecksOptionsAndLabels) {
+    form::CheckControl& check = state.AddCheck("Check1");
+    form::OptionControl& a = state.AddOption("Option1_0", "g");
+    form::OptionControl& b = state.AddOption("Option1_1", "g");
+    form::PlainControl& label = state.AddLabel("Label1");
+    label.SetCaption("<b>x</b>");
+    check.SetCaption("Lock");
+    a.SetValue(true);
+    auto* box = Make<QCheckBox>(&window, "Check1");
+    auto* ra = Make<QRadioButton>(&window, "Option1_0");
+    auto* rb = Make<QRadioButton>(&window, "Option1_1");
+    auto* lab = Make<QLabel>(&window, "Label1");
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    EXPECT_EQ(box->text(), "Lock");
+    EXPECT_TRUE(ra->isChecked());
+    EXPECT_EQ(lab->textFormat(), Qt::PlainText);
+    EXPECT_EQ(lab->text(), "<b>x</b>");
+
+    box->click();
+    EXPECT_EQ(check.Value(), 1);
+    rb->click();
+    EXPECT_TRUE(b.Value());
+    EXPECT_FALSE(a.Value());
+    EXPECT_FALSE(ra->isChecked());
+}
+
+TEST_F(FormMirrorTest, AQueuedRefreshPicksUpChangesMadeOutsideUserActions) {
+    form::ListControl& list = state.AddList("Combo1");
+    auto* combo = Make<QComboBox>(&window, "Combo1");
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    list.SetItems({"a", "b"});
+    list.SetListIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+TEST_F(FormMirrorTest, WheelChangesAListOnlyWithTheFocus) {
+    form::ListControl& list = state.AddList("Combo1");
+    list.SetItems({"a", "b", "c"});
+    list.SetListIndex(0);
+    auto* combo = Make<QComboBox>(&window, "Combo1");
+    auto* other = Make<QLineEdit>(&window, "Other");
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    window.show();
+    other->setFocus();
+    QApplication::processEvents();
+    const QPointF pos(5, 5);
+    QWheelEvent wheel(pos, combo->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
+    EXPECT_EQ(list.ListIndex(), 0);
+}
+
+}  // namespace
+}  // namespace kt::ui
