@@ -37,6 +37,14 @@ std::string LangText(const App& app, int id) {
     return first == std::string::npos ? std::string() : value.substr(first);
 }
 
+std::string OptionText(const App& app, int id) {
+    return platform::GetProfileString(LangFilePath(app), "OPTION", std::to_string(id), "", 256);
+}
+
+std::string MsgText(const App& app, const std::string& key) {
+    return platform::GetProfileString(LangFilePath(app), "MSG", key, "", 256);
+}
+
 const std::string& LangPick(const LangTable& table, int langIndex) {
     if (langIndex < 0 || langIndex > 2) return table[0];
     return table[static_cast<std::size_t>(langIndex)];

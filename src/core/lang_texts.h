@@ -22,6 +22,12 @@ std::filesystem::path LangFilePath(const App& app);
 // file on every call, so a language change takes effect at once.
 std::string LangText(const App& app, int id);
 
+// The value of key id (decimal) in section "OPTION" of the current language file: the value
+// alone, at most 255 characters, "" when the key or the file is missing. Read on every call.
+std::string OptionText(const App& app, int id);
+// The value of `key` in section "MSG" ("9001", "900C"), read the same way.
+std::string MsgText(const App& app, const std::string& key);
+
 // The element of the current language, "" for an index outside the table.
 const std::string& LangPick(const LangTable& table, int langIndex);
 inline const std::string& LangPick(const Texts& texts, const LangTable& table) {

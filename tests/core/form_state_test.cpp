@@ -115,3 +115,33 @@ TEST(FormState, LookupChecksNameAndKind) {
 
 }  // namespace
 }  // namespace kt::form
+
+#include "core/record_text.h"
+
+namespace kt {
+namespace {
+
+TEST(RecordText, ShowsEveryByteAndReadsItBack) {
+    struct Case {
+        std::string bytes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"ABC 12", "ABC 12"},
+        {std::string("A\0B", 3), "A\\x00B"},
+        {"\xFF\xFF", "\xC3\xBF\xC3\xBF"},  // erased bytes: two "ÿ", not lost
+        {"\xE9", "\xC3\xA9"},
+        {"\x85\x7F", "\\x85\\x7F"},
+        {"a\\xb", "a\\x5Cxb"},  // a real backslash before "x" stays unambiguous
+        {"<b>", "<b>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RecordTextForDisplay(c.bytes), c.shown);
+        EXPECT_EQ(RecordTextFromDisplay(c.shown), c.bytes);
+    }
+    EXPECT_EQ(RecordTextFromDisplay("\xE4\xB8\xAD"), std::nullopt);  // needs more than a byte
+    EXPECT_EQ(RecordTextFromDisplay("\xC3"), std::nullopt);          // cut UTF-8
+}
+
+}  // namespace
+}  // namespace kt

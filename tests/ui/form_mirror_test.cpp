@@ -135,3 +135,56 @@ TEST_F(FormMirrorTest, WheelChangesAListOnlyWithTheFocus) {
 
 }  // namespace
 }  // namespace kt::ui
+
+#include <QMimeData>
+#include <QPushButton>
+
+#include "ui/common/dialog_input.h"
+
+namespace kt::ui {
+namespace {
+
+TEST(DialogInput, EveryWayInRespectsTheBoxRule) {
+    QDialog window;
+    auto* box = new QLineEdit(&window);
+    InstallBoxInput(box, BoxInput{DigitChar});
+    window.show();
+    box->setFocus();
+    QTest::keyClicks(box, "1a2");
+    EXPECT_EQ(box->text(), "12");
+    box->clear();
+    box->insert("1a2");  // what a paste or a drop ends in
+    EXPECT_EQ(box->text(), "12");
+
+    BoxInput dtmf{DtmfChar};
+    dtmf.upperCase = true;
+    EXPECT_EQ(FilterBoxText(dtmf, "1a*#e\x01"), "1A*#");
+    EXPECT_FALSE(DtmfChar(U'\u00e9'));
+}
+
+TEST(DialogInput, EnterMovesTheFocusAndPressesNoButton) {
+    QDialog window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    auto* ok = new QPushButton("OK", &window);
+    ok->setDefault(true);
+    int pressed = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++pressed; });
+    int normalised = 0;
+    InstallEnterAsTab(first, [&] { ++normalised; });
+    InstallEnterAsTabOnDialog(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(normalised, 1);
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClick(second, Qt::Key_Enter);
+    EXPECT_TRUE(ok->hasFocus());
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace kt::ui

@@ -1,0 +1,231 @@
+#include "ui/common/dialog_input.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+
+#include "core/record_text.h"
+#include "ui/common/text_menu_hook.h"
+#include "ui/common/twips.h"
+
+namespace kt::ui {
+
+bool DigitChar(char32_t c) { return c >= '0' && c <= '9'; }
+bool DecimalChar(char32_t c) { return DigitChar(c) || c == '.'; }
+bool HexChar(char32_t c) { return DigitChar(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool DtmfChar(char32_t c) {
+    return DigitChar(c) || (c >= 'A' && c <= 'D') || (c >= 'a' && c <= 'd') || c == '*' || c == '#';
+}
+bool AsciiPrintable(char32_t c) { return c >= 32 && c <= 126; }
+
+namespace {
+
+bool Takes(const BoxInput& input, char32_t c) {
+    return input.accept ? input.accept(c) : AsciiPrintable(c);
+}
+
+bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+bool IsClipboardKey(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Paste))
+        return true;
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    return mods.testFlag(Qt::ControlModifier) &&
+           (e->key() == Qt::Key_C || e->key() == Qt::Key_V || e->key() == Qt::Key_X);
+}
+
+// Keeps whatever reaches the text within the box's rules.
+class BoxValidator final : public QValidator {
+public:
+    BoxValidator(BoxInput input, QObject* parent) : QValidator(parent), input_(std::move(input)) {}
+
+    State validate(QString& text, int& pos) const override {
+        const QString kept = FilterBoxText(input_, text);
+        if (kept != text) {
+            const QString before = FilterBoxText(input_, text.left(pos));
+            pos = static_cast<int>(before.size());
+            text = kept;
+        }
+        return Acceptable;
+    }
+
+private:
+    BoxInput input_;
+};
+
+class BoxFilter final : public QObject {
+public:
+    BoxFilter(QLineEdit* box, BoxInput input) : QObject(box), input_(std::move(input)), box_(box) {}
+
+    BoxInput input_;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_) return false;
+        switch (event->type()) {
+            case QEvent::ShortcutOverride: {
+                auto* e = static_cast<QKeyEvent*>(event);
+                if (input_.blockClipboardKeys && IsClipboardKey(e)) {
+                    e->accept();
+                    return true;
+                }
+                break;
+            }
+            case QEvent::KeyPress: {
+                auto* e = static_cast<QKeyEvent*>(event);
+                if (input_.blockClipboardKeys && IsClipboardKey(e)) return true;
+                // Alt+letter is a mnemonic, never a character of the box.
+                if (e->modifiers().testFlag(Qt::AltModifier) || e->modifiers().testFlag(Qt::ControlModifier)) break;
+                const QString text = e->text();
+                for (const QChar c : text) {
+                    const char32_t code = c.unicode();
+                    if (code >= 32 && code != 127 && !Takes(input_, input_.upperCase ? QChar(c).toUpper().unicode() : code))
+                        return true;
+                }
+                break;
+            }
+            case QEvent::FocusIn:
+                if (input_.selectAllOnFocus) {
+                    QLineEdit* box = box_;
+                    // After the click that gave the focus has placed the cursor.
+                    QMetaObject::invokeMethod(box, [box] { box->selectAll(); }, Qt::QueuedConnection);
+                }
+                break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
+class EnterAsTab final : public QObject {
+public:
+    EnterAsTab(QWidget* control, std::function<void()> beforeMove)
+        : QObject(control), control_(control), beforeMove_(std::move(beforeMove)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != control_ || event->type() != QEvent::KeyPress) return false;
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (!IsEnter(e)) return false;
+        if (auto* combo = qobject_cast<QComboBox*>(control_); combo != nullptr && combo->view()->isVisible())
+            return false;  // Enter chooses in an open list
+        if (beforeMove_) beforeMove_();
+        if (control_ != nullptr && control_->isVisible()) {
+            // Tab on the control itself: Qt's own focus chain moves on.
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(control_, &tab);
+        }
+        return true;
+    }
+
+private:
+    QWidget* control_;
+    std::function<void()> beforeMove_;
+};
+
+class FocusLost final : public QObject {
+public:
+    FocusLost(QWidget* control, std::function<void()> rule) : QObject(control), control_(control), rule_(std::move(rule)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && rule_) rule_();
+        }
+        return false;
+    }
+
+private:
+    QWidget* control_;
+    std::function<void()> rule_;
+};
+
+}  // namespace
+
+QString FilterBoxText(const BoxInput& input, const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (input.upperCase && c.unicode() >= 'a' && c.unicode() <= 'z') c = c.toUpper();
+        const char32_t code = c.unicode();
+        if (c.isSurrogate()) continue;
+        if (code < 32 || code == 127) continue;  // control characters of a pasted text
+        if (Takes(input, code)) out.append(c);
+    }
+    return out;
+}
+
+void InstallBoxInput(QLineEdit* box, const BoxInput& input) {
+    if (box == nullptr) return;
+    if (auto* old = box->findChild<QObject*>(QStringLiteral("ktBoxFilter"), Qt::FindDirectChildrenOnly)) {
+        box->removeEventFilter(old);
+        delete old;
+    }
+    auto* filter = new BoxFilter(box, input);
+    filter->setObjectName(QStringLiteral("ktBoxFilter"));
+    box->installEventFilter(filter);
+    box->setValidator(new BoxValidator(input, box));
+    box->setContextMenuPolicy(Qt::NoContextMenu);
+    if (input.hookContextMenu) HookTextMenu(box);
+}
+
+void InstallEnterAsTab(QWidget* control, std::function<void()> beforeMove) {
+    if (control == nullptr) return;
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    control->setProperty("ktEnterAsTab", true);
+    control->installEventFilter(new EnterAsTab(control, std::move(beforeMove)));
+}
+
+void InstallEnterAsTabOnDialog(QDialog* dialog) {
+    const auto widgets = dialog->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (w->property("ktEnterAsTab").toBool()) continue;
+        if (qobject_cast<QLineEdit*>(w) != nullptr && qobject_cast<QComboBox*>(w->parentWidget()) != nullptr) continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w))
+            InstallEnterAsTab(w);
+    }
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+void InstallFocusLost(QWidget* control, std::function<void()> rule) {
+    if (control == nullptr) return;
+    control->installEventFilter(new FocusLost(control, std::move(rule)));
+}
+
+void PlaceLabelLeftOf(QWidget* label, const QWidget* control, int gapTwips) {
+    if (label == nullptr || control == nullptr) return;
+    label->adjustSize();
+    const int gap = TwipsToPixelsX(gapTwips);
+    const int x = control->x() - gap - label->width();
+    const int y = control->y() + (control->height() - label->height()) / 2;
+    label->move(x, y);
+}
+
+QString VisibleRecordText(const std::string& bytes) {
+    const std::string shown = RecordTextForDisplay(bytes);
+    return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+}
+
+}  // namespace kt::ui

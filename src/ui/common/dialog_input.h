@@ -1,0 +1,64 @@
+// Keyboard and input rules shared by the settings dialogs.
+//
+// - Each text box takes only its own characters, however they arrive: typed, pasted,
+//   dropped, middle-click pasted or from an input method (a validator drops the rest).
+// - Boxes may upper-case what they take, swallow the clipboard keys and select their whole
+//   text when they take the focus.
+// - Enter moves the focus on as Tab does, in boxes, lists, check boxes and buttons, after an
+//   optional rule (a box that normalises its text first); no button acts on Enter.
+// - A focus-lost rule runs only when the focus really moves to another control of the same
+//   window, not when the window is deactivated or a list's popup opens.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QLineEdit;
+class QWidget;
+
+namespace kt::ui {
+
+// Whether a printable character is taken. Characters below 32 and 127 always pass (editing
+// keys); characters above 127 pass only when a rule says so.
+using CharRule = std::function<bool(char32_t)>;
+
+bool DigitChar(char32_t c);       // "0"-"9"
+bool DecimalChar(char32_t c);     // "0"-"9" and "."
+bool HexChar(char32_t c);         // "0"-"9", "A"-"F", "a"-"f"
+bool DtmfChar(char32_t c);        // "0"-"9", "A"-"D", "a"-"d", "*", "#"
+bool AsciiPrintable(char32_t c);  // 32 to 126
+
+struct BoxInput {
+    CharRule accept;                  // null: AsciiPrintable
+    bool upperCase = false;           // "a"-"z" become "A"-"Z" as they are taken
+    bool blockClipboardKeys = true;   // Ctrl+C/V/X and their other keys do nothing
+    bool selectAllOnFocus = false;
+    bool hookContextMenu = true;      // no context menu, no right or middle button
+};
+
+// Installs the rules on the box. Idempotent per box (a second call replaces the rules).
+void InstallBoxInput(QLineEdit* box, const BoxInput& input);
+// The text as the box's rules would take it (filtered, upper-cased).
+QString FilterBoxText(const BoxInput& input, const QString& text);
+
+// Enter in `control` runs `beforeMove` (when given) and then moves the focus to the next
+// control in the tab order. Buttons lose default and auto-default.
+void InstallEnterAsTab(QWidget* control, std::function<void()> beforeMove = {});
+// The same for every line edit, list, check box, option button and push button of the
+// dialog that has none yet; the dialog's own Enter handling (accept) is switched off.
+void InstallEnterAsTabOnDialog(QDialog* dialog);
+
+// Runs `rule` when `control` loses the focus to another widget of its window.
+void InstallFocusLost(QWidget* control, std::function<void()> rule);
+
+// Places `label` so that its text ends `gapTwips` to the left of `control`, vertically
+// centred on it, sized to its caption.
+void PlaceLabelLeftOf(QWidget* label, const QWidget* control, int gapTwips);
+
+// A text from a record (single bytes) for the screen: non-printable bytes made visible as
+// "\xNN", bytes 0x80 and above taken as Latin-1.
+QString VisibleRecordText(const std::string& bytes);
+
+}  // namespace kt::ui
