@@ -102,9 +102,7 @@ void FrmDTMF::BuildWidgets() {
     // Creation order is the tab order: the settings, the PTT-ID, kill and stun codes, the
     // memories, then the buttons.
     for (int i : {0, 1, 3}) Make<QComboBox>(this, FrmDTMFState::ListName(i));
-    for (int i = 0; i <= 12; ++i) {
-        if (i != 4) MakeLabel(this, FrmDTMFState::Indexed("Label3", i))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    for (int i = 0; i <= 12; ++i) MakeLabel(this, FrmDTMFState::Indexed("Label3", i))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Make<QComboBox>(this, "Combo1_2");
     auto* own = Make<QLineEdit>(this, "Text3");
     InstallBoxInput(own, DigitBoxInput());

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/form_state.h"
 
@@ -59,8 +60,6 @@ public:
     // Seams of the window: move the focus to a control; show the special-call dialog modally.
     std::function<void(const std::string& controlName)> onFocus;
     std::function<void()> showSpecial;
-
-    App& app() { return app_; }
 
     static std::string CodeBoxName(int index) { return Indexed("Text2", index); }
     static std::string ListName(int index) { return Indexed("Combo1", index); }
