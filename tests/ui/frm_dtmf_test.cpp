@@ -24,6 +24,7 @@
 #include "ui/main/main_dialogs.h"
 #include "ui/signalling/frm_dtmf.h"
 #include "ui/signalling/frm_dtmf_state.h"
+#include "ui/common/twips.h"
 
 namespace kt::ui {
 namespace {
@@ -597,6 +598,28 @@ TEST_F(FrmDTMFWindowTest, EqualKillAndStunKeepTheDialogOpenOnTheKillBox) {
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(Dtmf().KillCode.Len, 0);
     EXPECT_EQ(Dtmf().StunCode.Len, 0);
+}
+
+TEST_F(FrmDTMFWindowTest, SettingsLabelsEndBeforeTheListsAndNothingIsCut) {
+    for (int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        SetLanguage(app.texts, lang);
+        FrmDTMF d(app, window.get());
+        d.show();
+        const QWidget* list = d.findChild<QComboBox*>("Combo1_2");
+        for (int i : {2, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+            const QLabel* label = d.findChild<QLabel*>(QString("Label3_%1").arg(i));
+            EXPECT_EQ(label->x() + label->width(), list->x() - TwipsToPixelsX(100)) << i;
+            EXPECT_GE(label->x(), 0) << i;
+        }
+        for (const QWidget* w : d.findChildren<QWidget*>()) {
+            if (w->isHidden() || w->parentWidget() == nullptr || w->objectName().isEmpty()) continue;
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+            if (auto* label = qobject_cast<const QLabel*>(w)) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << w->objectName().toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace
