@@ -39,11 +39,11 @@ constexpr int kRowHeight = 300;
 constexpr int kListHeight = 315;
 
 // Value boxes and their labels on the left column of the values page.
-constexpr int kBoxLeft = 2550;
+constexpr int kBoxLeft = 2500;
 constexpr int kBoxWidth = 1150;
-constexpr int kUpLeft = 3800;
-constexpr int kDownLeft = 4900;
-constexpr int kUpDownWidth = 1080;
+constexpr int kUpLeft = 3750;
+constexpr int kDownLeft = 5000;
+constexpr int kUpDownWidth = 1250;
 
 int Row(int r) { return 80 + r * 390; }
 
@@ -77,13 +77,13 @@ void FrmCHBatch::Build() {
     setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
 
     // Range row.
-    Place<QLabel>(this, "Label1", 120, 180, 1500, 240);
-    Place<QRadioButton>(this, "Option1_0", 1700, 150, 1600, kRowHeight);
-    Place<QRadioButton>(this, "Option1_1", 3350, 150, 900, kRowHeight);
-    Place<QLineEdit>(this, "Text1_0", 4300, 150, 600, kRowHeight)->setAlignment(Qt::AlignCenter);
-    Place<QLabel>(this, "Label2", 5000, 180, 350, 240);
-    Place<QLineEdit>(this, "Text1_1", 5400, 150, 600, kRowHeight)->setAlignment(Qt::AlignCenter);
-    Place<QCheckBox>(this, "Check4", 6150, 150, 3450, kRowHeight);
+    Place<QLabel>(this, "Label1", 120, 180, 1350, 240);
+    Place<QRadioButton>(this, "Option1_0", 1600, 150, 1400, kRowHeight);
+    Place<QRadioButton>(this, "Option1_1", 3050, 150, 950, kRowHeight);
+    Place<QLineEdit>(this, "Text1_0", 4000, 150, 600, kRowHeight)->setAlignment(Qt::AlignCenter);
+    Place<QLabel>(this, "Label2", 4680, 180, 350, 240);
+    Place<QLineEdit>(this, "Text1_1", 5050, 150, 600, kRowHeight)->setAlignment(Qt::AlignCenter);
+    Place<QCheckBox>(this, "Check4", 5800, 150, 3800, kRowHeight);
 
     // Values page.
     auto* f1 = Place<QFrame>(this, "Frame1", 120, 540, kFrameWidth, kFrameHeight);
@@ -166,11 +166,11 @@ void FrmCHBatch::Build() {
     auto* line = new QFrame(f1);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(TwipsToPixelsX(6080), TwipsToPixelsY(80), TwipsToPixelsX(40), TwipsToPixelsY(7700));
+    line->setGeometry(TwipsToPixelsX(6330), TwipsToPixelsY(80), TwipsToPixelsX(40), TwipsToPixelsY(7700));
 
     // Right column: each list under its label.
-    constexpr int kRightLeft = 6250;
-    constexpr int kRightWidth = 3000;
+    constexpr int kRightLeft = 6450;
+    constexpr int kRightWidth = 2800;
     int y = 80;
     const auto group = [&](const std::string& labelName, const std::string& listName) {
         Place<QLabel>(f1, labelName, kRightLeft, y, kRightWidth, 240);
@@ -182,7 +182,7 @@ void FrmCHBatch::Build() {
     group("Label3_8", "Combo1_4");
     group("Label3_9", "Combo1_5");
     for (int i = 0; i < 3; ++i) {
-        Place<QComboBox>(f1, N("Combo1", 11 + i), kRightLeft + i * 1020, y - 20, 960, kListHeight);
+        Place<QComboBox>(f1, N("Combo1", 11 + i), kRightLeft + i * 950, y - 20, 900, kListHeight);
     }
     y += 360;
     group("Label3_10", "Combo1_6");
