@@ -228,6 +228,7 @@ void ApplyBatch(App& app, const BatchInput& in, BatchRandom& random) {
     const int first = std::clamp(std::min(in.first, in.last), kFirstChannelNo, kLastChannelNo);
     const int last = std::clamp(std::max(in.first, in.last), kFirstChannelNo, kLastChannelNo);
     const auto selected = [&](int item) { return BatchItemSelected(in.flags, item); };
+    const std::string customTone = LangText(app, 4030);
 
     if (in.deleteOutside) DeleteOutside(app, first, last);
 
@@ -254,7 +255,7 @@ void ApplyBatch(App& app, const BatchInput& in, BatchRandom& random) {
         if (selected(1)) ApplyTransmit(app, in, c, d);
         if (selected(2) && !in.deTones.empty()) {
             const int k = ToneEntry(in.deTones, in.deIndex, in.deRandom, in.deInterval, in.deUp, d, random);
-            ParseToneText(app, in.deTones[static_cast<std::size_t>(k)], Word(k), c.De_CTC_Type, c.De_CTCSS,
+            ParseToneText(customTone, in.deTones[static_cast<std::size_t>(k)], Word(k), c.De_CTC_Type, c.De_CTCSS,
                           c.De_CDCSS, c.DeDcsInvert);
         }
         if (selected(3)) {
@@ -265,7 +266,7 @@ void ApplyBatch(App& app, const BatchInput& in, BatchRandom& random) {
                 c.EnDcsInvert = c.DeDcsInvert;
             } else if (!in.enTones.empty()) {
                 const int k = ToneEntry(in.enTones, in.enIndex, in.enRandom, in.enInterval, in.enUp, d, random);
-                ParseToneText(app, in.enTones[static_cast<std::size_t>(k)], Word(k), c.En_CTC_Type, c.En_CTCSS,
+                ParseToneText(customTone, in.enTones[static_cast<std::size_t>(k)], Word(k), c.En_CTC_Type, c.En_CTCSS,
                               c.En_CDCSS, c.EnDcsInvert);
             }
         }
