@@ -435,7 +435,7 @@ TEST_F(FrmCHBatchTest, UserTicksTypesAppliesAndSeesTheGridRedrawn) {
         type("Text2_0", "145.5013", true);  // Enter normalises
         EXPECT_EQ(qobject_cast<QLineEdit*>(widget("Text2_0"))->text(), "145.50000");
         type("Text2_1", "12.5", false);
-        type("Text2_7", "ab-C 1", false);  // blank and hyphen are dropped
+        type("Text2_7", "ab-C_ 1", false);  // blank, hyphen and underscore are dropped
         EXPECT_EQ(qobject_cast<QLineEdit*>(widget("Text2_7"))->text(), "abC1");
         type("Text2_7", "BATCH", false);
         click("CommandApply");

@@ -198,10 +198,15 @@ void FrmCHBatch::Build() {
     auto* f2 = Place<QFrame>(this, "Frame2", 120, 540, kFrameWidth, kFrameHeight);
     const int leftItems[] = {0, 1, 2, 3, 4, 14, 15, 16, 17, 18, 19};
     const int rightItems[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 20};
-    int r = 0;
-    for (int item : leftItems) Place<QCheckBox>(f2, FrmCHBatchState::ItemBox(item), 600, 400 + 480 * r++, 3800, kRowHeight);
-    r = 0;
-    for (int item : rightItems) Place<QCheckBox>(f2, FrmCHBatchState::ItemBox(item), 5000, 400 + 480 * r++, 3800, kRowHeight);
+    const auto itemColumn = [f2](const auto& items, int x) {
+        int y = 400;
+        for (int item : items) {
+            Place<QCheckBox>(f2, FrmCHBatchState::ItemBox(item), x, y, 3800, kRowHeight);
+            y += 480;
+        }
+    };
+    itemColumn(leftItems, 600);
+    itemColumn(rightItems, 5000);
     Place<QPushButton>(f2, "CommandSelAll", 600, 6000, 2000, 420);
     Place<QPushButton>(f2, "CommandSelNone", 2900, 6000, 2000, 420);
 

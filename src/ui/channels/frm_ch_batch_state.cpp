@@ -29,6 +29,10 @@ constexpr int kMaxRangeNo = static_cast<int>(kMaxChannels);
 
 std::string N(std::string_view base, int i) { return form::FormState::Indexed(base, i); }
 
+std::uint8_t& ItemByte(BatchFunFlags& flags, int item) {
+    return flags[static_cast<std::size_t>(kBatchItemByte[static_cast<std::size_t>(item)])];
+}
+
 double ValueOr0(std::string_view text) { return platform::ParseDouble(text).value_or(0.0); }
 
 std::uint64_t ClockSeed() {
@@ -139,7 +143,9 @@ void FrmCHBatchState::InitShowList() {
     const auto tones = BatchToneList(app);
     List("Combo1_0").SetItems(tones);
     List("Combo1_1").SetItems(tones);
-    const auto fill = [this](const char* name, std::vector<std::string> items) { List(name).SetItems(std::move(items)); };
+    const auto fill = [this](const char* name, std::vector<std::string> items) {
+        List(name).SetItems(std::move(items));
+    };
     fill("Combo1_2", {kStepTexts.begin(), kStepTexts.end()});
     fill("Combo1_3", {kBandwidthTexts.begin(), kBandwidthTexts.end()});
     fill("Combo1_4", {LangText(app, 4072), LangText(app, 4073) + "1", LangText(app, 4073) + "2", LangText(app, 4074)});
@@ -177,17 +183,17 @@ void FrmCHBatchState::ChangShowByLanguage() {
     const auto caption = [this, &app](const std::string& name, int id) { Get(name).SetCaption(LangText(app, id)); };
     SetCaption(LangText(app, 4000));
     const std::pair<const char*, int> fixed[] = {
-        {"Label1", 4001},     {"Option1_0", 4002},  {"Option1_1", 4003},      {"Label2", 4004},
-        {"Check4", 4099},     {"CommandApply", 4007}, {"CommandClose", 4008}, {"CommandSelAll", 4045},
-        {"CommandSelNone", 4046}, {"Label4_0", 4050}, {"Label4_1", 4051},     {"Option2_0", 4040},
-        {"Option2_1", 4041},  {"Option3_0", 4052},  {"Option3_1", 4053},      {"Option4_0", 4042},
-        {"Option4_1", 4043},  {"Option3_2", 4050},  {"Label4_2", 4054},       {"Option5_0", 4040},
-        {"Option5_1", 4041},  {"Label4_3", 4055},   {"Check3_0", 4044},       {"Label4_4", 4056},
-        {"Option9_0", 4040},  {"Option9_1", 4041},  {"Label4_5", 4055},       {"Check3_2", 4052},
-        {"Check3_1", 4044},   {"Label4_6", 4056},   {"Option10_0", 4040},     {"Option10_1", 4041},
-        {"Option6_0", 4057},  {"Option6_1", 4058},  {"Label4_7", 4059},       {"Option7_0", 4040},
-        {"Option7_1", 4041},  {"Label5", 4030},     {"Label4_8", 4060},       {"Label4_9", 4056},
-        {"Option8_0", 4040},  {"Option8_1", 4041},
+        {"Label1", 4001},         {"Option1_0", 4002},  {"Option1_1", 4003},    {"Label2", 4004},
+        {"Check4", 4099},         {"CommandApply", 4007}, {"CommandClose", 4008}, {"CommandSelAll", 4045},
+        {"CommandSelNone", 4046}, {"Label4_0", 4050},   {"Label4_1", 4051},     {"Option2_0", 4040},
+        {"Option2_1", 4041},      {"Option3_0", 4052},  {"Option3_1", 4053},    {"Option4_0", 4042},
+        {"Option4_1", 4043},      {"Option3_2", 4050},  {"Label4_2", 4054},     {"Option5_0", 4040},
+        {"Option5_1", 4041},      {"Label4_3", 4055},   {"Check3_0", 4044},     {"Label4_4", 4056},
+        {"Option9_0", 4040},      {"Option9_1", 4041},  {"Label4_5", 4055},     {"Check3_2", 4052},
+        {"Check3_1", 4044},       {"Label4_6", 4056},   {"Option10_0", 4040},   {"Option10_1", 4041},
+        {"Option6_0", 4057},      {"Option6_1", 4058},  {"Label4_7", 4059},     {"Option7_0", 4040},
+        {"Option7_1", 4041},      {"Label5", 4030},     {"Label4_8", 4060},     {"Label4_9", 4056},
+        {"Option8_0", 4040},      {"Option8_1", 4041},
     };
     for (const auto& [name, id] : fixed) caption(name, id);
     for (int i = 0; i <= 14; ++i) caption(N("Label3", i), 4010 + i);
@@ -206,16 +212,14 @@ void FrmCHBatchState::ChangShowByLanguage() {
 }
 
 void FrmCHBatchState::ShowBatchFun() {
-    const auto& flags = app_.settings.gBatchFlags;
     for (int i = 0; i < kItemCount; ++i) {
-        if (i != kTalkaroundItem) ShowItem(i, flags[static_cast<std::size_t>(kBatchItemByte[static_cast<std::size_t>(i)])] != 0);
+        if (i != kTalkaroundItem) ShowItem(i, ItemByte(app_.settings.gBatchFlags, i) != 0);
     }
 }
 
 void FrmCHBatchState::SetShowData() {
-    const auto& flags = app_.settings.gBatchFlags;
     for (int i = 0; i < kItemCount; ++i) {
-        const int ticked = IsFlagSet(flags[static_cast<std::size_t>(kBatchItemByte[static_cast<std::size_t>(i)])]);
+        const int ticked = IsFlagSet(ItemByte(app_.settings.gBatchFlags, i));
         // Only a box that changes runs the item rule (and writes the file).
         if (Check(ItemBox(i)).Value() != ticked) Check(ItemBox(i)).SetValue(ticked);
     }
@@ -242,9 +246,8 @@ void FrmCHBatchState::SetShowData() {
 // ---- Items ----
 
 void FrmCHBatchState::ItemRule(int item) {
-    auto& flags = app_.settings.gBatchFlags;
     if (item != kTalkaroundItem) {
-        auto& byte = flags[static_cast<std::size_t>(kBatchItemByte[static_cast<std::size_t>(item)])];
+        std::uint8_t& byte = ItemByte(app_.settings.gBatchFlags, item);
         byte = Check(ItemBox(item)).Value() != 0 ? 1 : 0;
         ShowItem(item, byte != 0);
     }
