@@ -1,6 +1,7 @@
 #include "ui/main/main_dialogs.h"
 
 #include "core/app.h"
+#include "ui/channels/frm_ch_edit.h"
 #include "ui/common/dialog_launcher.h"
 #include "ui/main/frm_about.h"
 #include "ui/main/frm_com_set.h"
@@ -26,6 +27,7 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     });
     launcher.Register(DialogId::FrmComSet, [&app](QWidget* owner) { ShowFrmComSet(app, owner); });
     launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
+    launcher.Register(DialogId::FrmCHEdit, [&app](QWidget* owner) { ShowChannelEditDialog(app, owner); });
 }
 
 }  // namespace kt::ui
