@@ -20,6 +20,7 @@
 #include "shipped_language_fixture.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/common/grid_control.h"
+#include "ui/common/twips.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_dialogs.h"
 
@@ -347,6 +348,38 @@ TEST_F(ChannelDialogTest, NumberOutsideTheTableKeepsTheDialogOpen) {
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(d.focusWidget(), Box(d, "Text1_0"));
     EXPECT_EQ(app.model.gChannelCount(), 0);
+}
+
+// Every caption and list entry fits its control in both languages, and each label ends
+// just left of its control.
+TEST_F(ChannelDialogTest, NothingIsClippedInEitherLanguage) {
+    ChannelInfo ch = Channel(4, "014550000");
+    ch.De_CTC_Type = 2;
+    ch.En_CTC_Type = 1;
+    ch.OptSignal = 1;
+    AddChannels({ch});
+    for (int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        SetLanguage(app.texts, lang);
+        app.model.gEditTarget = 0;
+        app.model.gEditChannelNo = 4;
+        FrmCHEdit d(app, window.get());
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (!w->isVisible() || qobject_cast<QLineEdit*>(w) != nullptr) continue;
+            const std::string name = w->objectName().toStdString();
+            if (name.empty()) continue;
+            EXPECT_GE(w->width(), w->sizeHint().width()) << name;
+            EXPECT_TRUE(d.rect().contains(w->geometry())) << name;
+        }
+        for (int i : {0, 1, 2, 4, 5, 6, 7, 9, 10, 13, 16}) {
+            QWidget* label = d.control("Label2_" + std::to_string(i));
+            QWidget* list = d.control(FrmCHEditState::Combo1Name(i));
+            EXPECT_GE(label->x(), 0) << i;
+            EXPECT_NEAR(label->geometry().right() + 1 + TwipsToPixelsX(100), list->x(), 1) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -21,18 +21,18 @@ namespace {
 
 // Layout in twips: a column of labelled rows, a column of check boxes on the right.
 constexpr int kControlLeft = 1980;
-constexpr int kControlWidth = 1335;
+constexpr int kControlWidth = 1455;
 constexpr int kRowHeight = 315;
 constexpr int kRowTop = 120;
 constexpr int kRowStep = 420;
-constexpr int kSideLeft = 3420;   // tone and code lists beside their type list
+constexpr int kSideLeft = 3570;   // tone and code lists beside their type list
 constexpr int kSideWidth = 1095;
-constexpr int kInvertLeft = 4620;
-constexpr int kRightLeft = 5880;
+constexpr int kInvertLeft = 4770;
+constexpr int kRightLeft = 6000;
 constexpr int kNameBoxWidth = 285;
 constexpr int kNameBoxStep = 300;
 constexpr int kLabelGap = 100;
-constexpr int kWidth = 8400;
+constexpr int kWidth = 8700;
 constexpr int kHeight = 6600;
 
 constexpr int Row(int i) { return kRowTop + i * kRowStep; }
@@ -170,10 +170,10 @@ void FrmCHEdit::CreateWidgets() {
 
     auto* ok = new QPushButton(this);
     ok->setObjectName("CommandOK");
-    ok->setGeometry(Twips(kRightLeft, Row(14) - 60, 1095, 375));
+    ok->setGeometry(Twips(kRightLeft, Row(14) - 60, 1215, 375));
     auto* cancel = new QPushButton(this);
     cancel->setObjectName("CommandCancel");
-    cancel->setGeometry(Twips(kRightLeft + 1215, Row(14) - 60, 1095, 375));
+    cancel->setGeometry(Twips(kRightLeft + 1335, Row(14) - 60, 1215, 375));
     connect(ok, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] {
         mirror_->UserAction([this] { state_.CommandCancel_Click(); });
