@@ -333,6 +333,23 @@ TEST_F(ChannelDialogTest, LimitAndHyperTablesOpenFromTheirGrids) {
     EXPECT_TRUE(GetHyperChannel(app, 4, 0).Used == 0);
 }
 
+TEST_F(ChannelDialogTest, LimitChannelIsRewrittenInPlace) {
+    ChannelInfo limit = Channel(2, "014400000");
+    limit.EnDcsHigh = 1;
+    app.model.gLimitChannels()[1] = limit;
+    ShowTable("mnuEditCH_Limit");
+    ASSERT_TRUE(EditRow(2, [&](FrmCHEdit& d) {
+        EXPECT_EQ(Box(d, "Text1_0")->text(), "144.00000");
+        // Only digits and "." reach the receive box.
+        TypeInto(Box(d, "Text1_0"), "14a5.5x");
+        EXPECT_EQ(Box(d, "Text1_0")->text(), "145.5");
+        ClickOK(d);
+    }));
+    EXPECT_EQ(app.model.gLimitChannels()[1].RxFreq.Raw(), "014550000");
+    EXPECT_EQ(app.model.gLimitChannels()[1].EnDcsHigh, 1);
+    EXPECT_EQ(Cell(2, kColRx), "145.50000");
+}
+
 TEST_F(ChannelDialogTest, NumberOutsideTheTableKeepsTheDialogOpen) {
     app.model.gEditTarget = 0;
     app.model.gEditChannelNo = 759;
