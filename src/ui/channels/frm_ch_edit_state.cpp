@@ -537,7 +537,7 @@ bool FrmCHEditState::CommandOK_Click() {
         return false;
     }
 
-    const std::string& rx = Text1(0).Text();
+    const std::string rx = Text1(0).Text();
     if (!rx.empty() && platform::IsNumeric(rx)) {
         if (IsChannelUsed(app_, no))
             ModifyUFreData(no);
