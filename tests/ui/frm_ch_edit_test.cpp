@@ -235,7 +235,9 @@ TEST_F(ChannelDialogTest, CancelAndMistypedFrequenciesStoreNothing) {
 
     ASSERT_TRUE(EditRow(1, [&](FrmCHEdit& d) {
         TypeInto(Box(d, "Text1_0"), "146");
-        List(d, "Combo1_0")->setCurrentIndex(3);
+        List(d, "Combo1_0")->setFocus();
+        QTest::keyClick(List(d, "Combo1_0"), Qt::Key_Down);
+        EXPECT_EQ(d.state().List("Combo1_0").ListIndex(), 1);
         qobject_cast<QCheckBox*>(d.control("Check1"))->click();
         ClickCancel(d);
         EXPECT_FALSE(d.isVisible());
@@ -283,11 +285,22 @@ TEST_F(ChannelDialogTest, DamagedRecordOpensAndOkStoresWhatIsShown) {
         EXPECT_EQ(List(d, "Combo1_5")->currentIndex(), 0);
         EXPECT_EQ(List(d, "Combo1_10")->currentIndex(), 0);
         EXPECT_TRUE(List(d, "Combo3_0")->isHidden());
+        // The encode type chosen from the keyboard brings its DCS list and polarity box.
+        QComboBox* encode = List(d, "Combo1_10");
+        encode->setFocus();
+        QTest::keyClick(encode, Qt::Key_Down);
+        QTest::keyClick(encode, Qt::Key_Down);
+        EXPECT_EQ(encode->currentText(), "DCS");
+        EXPECT_TRUE(List(d, "Combo3_3")->isVisible());
+        EXPECT_EQ(List(d, "Combo3_3")->currentText(), "000");
+        EXPECT_TRUE(d.control("Check2_1")->isVisible());
+        EXPECT_TRUE(List(d, "Combo3_1")->isHidden());
         ClickOK(d);
     }));
     EXPECT_EQ(Find(4)->Step, 0);
     EXPECT_EQ(Find(4)->De_CTC_Type, 0);
-    EXPECT_EQ(Find(4)->En_CTC_Type, 0);
+    EXPECT_EQ(Find(4)->En_CTC_Type, 2);
+    EXPECT_EQ(Find(4)->En_CDCSS, 0);
     EXPECT_EQ(Cell(4, kColStep), "2.5K");
 }
 
