@@ -2,6 +2,7 @@
 
 #include "core/app.h"
 #include "ui/channels/frm_ch_batch.h"
+#include "ui/channels/frm_ch_edit.h"
 #include "ui/common/dialog_launcher.h"
 #include "ui/main/frm_about.h"
 #include "ui/main/frm_com_set.h"
@@ -30,6 +31,7 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
     launcher.Register(DialogId::FrmDTMF, [&app](QWidget* owner) { ShowDTMFDialog(app, owner); });
     launcher.Register(DialogId::FrmCHBatch, [&app](QWidget* owner) { ShowBatchDialog(app, owner); });
+    launcher.Register(DialogId::FrmCHEdit, [&app](QWidget* owner) { ShowChannelEditDialog(app, owner); });
 }
 
 }  // namespace kt::ui
