@@ -136,7 +136,10 @@ TEST_F(FormMirrorTest, WheelChangesAListOnlyWithTheFocus) {
 }  // namespace
 }  // namespace kt::ui
 
+#include <QClipboard>
+#include <QDropEvent>
 #include <QMimeData>
+#include <QValidator>
 #include <QPushButton>
 
 #include "ui/common/dialog_input.h"
@@ -160,6 +163,48 @@ TEST(DialogInput, EveryWayInRespectsTheBoxRule) {
     dtmf.upperCase = true;
     EXPECT_EQ(FilterBoxText(dtmf, "1a*#e\x01"), "1A*#");
     EXPECT_FALSE(DtmfChar(U'\u00e9'));
+}
+
+// Pasted, dropped and middle-click (selection) pasted text goes through the box's rule as
+// typed text does; a second install replaces the rule instead of adding one.
+TEST(DialogInput, PasteDropAndSelectionPasteKeepOnlyTheBoxCharacters) {
+    QDialog window;
+    auto* box = new QLineEdit(&window);
+    BoxInput digitsOnly{DigitChar};
+    digitsOnly.hookContextMenu = false;  // let the middle button through
+    InstallBoxInput(box, BoxInput{HexChar});
+    InstallBoxInput(box, digitsOnly);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->setFocus();
+
+    QApplication::clipboard()->setText("1a2");
+    box->paste();  // what the context menu's paste does
+    EXPECT_EQ(box->text(), "12");
+
+    box->clear();
+    QMimeData mime;
+    mime.setText("1a2");
+    const QPoint at = box->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    EXPECT_EQ(box->text(), "12");
+
+    if (QApplication::clipboard()->supportsSelection()) {
+        box->clear();
+        QApplication::clipboard()->setText("3b4", QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, at);
+        EXPECT_EQ(box->text(), "34");
+    }
+    // A hooked box takes no middle-click paste at all.
+    box->clear();
+    InstallBoxInput(box, BoxInput{DigitChar});
+    QApplication::clipboard()->setText("56", QClipboard::Selection);
+    QTest::mouseClick(box, Qt::MiddleButton, {}, at);
+    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(box->findChildren<QValidator*>().size(), 1);
 }
 
 TEST(DialogInput, EnterMovesTheFocusAndPressesNoButton) {

@@ -180,7 +180,10 @@ void InstallBoxInput(QLineEdit* box, const BoxInput& input) {
     auto* filter = new BoxFilter(box, input);
     filter->setObjectName(QStringLiteral("ktBoxFilter"));
     box->installEventFilter(filter);
-    box->setValidator(new BoxValidator(input, box));
+    QValidator* old = const_cast<QValidator*>(box->validator());
+    auto* validator = new BoxValidator(input, box);
+    box->setValidator(validator);
+    if (old != nullptr && old->parent() == box) delete old;
     box->setContextMenuPolicy(Qt::NoContextMenu);
     if (input.hookContextMenu) HookTextMenu(box);
 }
