@@ -121,6 +121,10 @@ void CodeList::Commit() {
 
 void CodeList::CloseEditor() {
     Commit();
+    DropEditor();
+}
+
+void CodeList::DropEditor() {
     HideEditors();
     open_ = false;
     editRow_ = 0;

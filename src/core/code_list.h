@@ -105,6 +105,9 @@ public:
     void Commit();
     // Commits the open editor, hides every editor and forgets the edited cell.
     void CloseEditor();
+    // Hides every editor and forgets the edited cell without committing: for a dialog that
+    // has just replaced the data under it.
+    void DropEditor();
 
     // The next non-fixed row, from the last to the first.
     int NextRow(int row) const;

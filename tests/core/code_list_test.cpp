@@ -186,7 +186,7 @@ TEST_F(CodeListTest, EnterGoesWhereTheDialogSaysAndWrapsToTheFirstRow) {
     EXPECT_EQ(commits.size(), 4U);
 }
 
-TEST_F(CodeListTest, CloseEditorCommitsOnceAndHidesEveryEditor) {
+TEST_F(CodeListTest, CloseEditorCommitsOnceAndDropEditorNever) {
     grid.SetCurrentCell(1, 3);
     choice.SetListIndex(2);
     grid.CloseEditor();
@@ -196,6 +196,16 @@ TEST_F(CodeListTest, CloseEditorCommitsOnceAndHidesEveryEditor) {
     EXPECT_FALSE(grid.EditorOpen());
     grid.CloseEditor();
     EXPECT_EQ(commits.size(), 1U);
+
+    // Dropping forgets the editor without writing its text anywhere.
+    grid.SetCurrentCell(2, 1);
+    text.SetText("stale");
+    grid.DropEditor();
+    EXPECT_FALSE(text.Visible());
+    EXPECT_EQ(grid.EditRow(), 0);
+    grid.SetCurrentCell(3, 1);
+    EXPECT_EQ(commits.size(), 1U);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "22");
 }
 
 }  // namespace

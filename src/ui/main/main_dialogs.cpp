@@ -5,9 +5,11 @@
 #include "ui/main/frm_about.h"
 #include "ui/main/frm_com_set.h"
 #include "ui/main/frm_language.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_model.h"
 #include "ui/settings/frm_test_data.h"
+#include "ui/signalling/frm_commu_book.h"
 
 namespace kt::ui {
 
@@ -26,6 +28,9 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     });
     launcher.Register(DialogId::FrmComSet, [&app](QWidget* owner) { ShowFrmComSet(app, owner); });
     launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
+    launcher.Register(DialogId::FrmCommuBook, [&app, &window](QWidget* owner) {
+        ShowFrmCommuBook(app, window.fileCommands().fileDialogs(), owner);
+    });
 }
 
 }  // namespace kt::ui
