@@ -143,6 +143,7 @@ TEST_F(FormMirrorTest, WheelChangesAListOnlyWithTheFocus) {
 #include <QPushButton>
 
 #include "ui/common/dialog_input.h"
+#include "ui/common/twips.h"
 
 namespace kt::ui {
 namespace {
@@ -205,6 +206,40 @@ TEST(DialogInput, PasteDropAndSelectionPasteKeepOnlyTheBoxCharacters) {
     QTest::mouseClick(box, Qt::MiddleButton, {}, at);
     EXPECT_EQ(box->text(), "");
     EXPECT_EQ(box->findChildren<QValidator*>().size(), 1);
+}
+
+// A label set from a language file or a record: plain text, sized to its caption, its end a
+// fixed gap left of its control, also after the caption changes.
+TEST(DialogInput, AnchoredLabelsFollowTheirCaption) {
+    form::FormState state;
+    form::PlainControl& caption = state.AddLabel("Label1_0");
+    caption.SetCaption("Tone");
+    QDialog window;
+    window.resize(400, 200);
+    auto* label = new QLabel(&window);
+    label->setObjectName("Label1_0");
+    auto* box = new QLineEdit(&window);
+    box->setGeometry(250, 40, 80, 24);
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    mirror.Sync();
+    PlaceLabelLeftOf(label, box, 120);
+    const int end = box->x() - TwipsToPixelsX(120);
+    EXPECT_EQ(label->x() + label->width(), end);
+    EXPECT_EQ(label->y() + label->height() / 2, box->y() + box->height() / 2);
+    const int shortWidth = label->width();
+
+    mirror.UserAction([&] { caption.SetCaption("<b>A much longer caption</b>"); });
+    EXPECT_EQ(label->text(), "<b>A much longer caption</b>");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_GT(label->width(), shortWidth);
+    EXPECT_EQ(label->x() + label->width(), end);
+}
+
+TEST(DialogInput, RecordTextsShowTheirControlBytes) {
+    EXPECT_EQ(VisibleRecordText(std::string("AB\x01\0C", 5)), "AB\\x01\\x00C");
+    EXPECT_EQ(VisibleRecordText("\xE9t\xE9"), QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
+    EXPECT_EQ(VisibleRecordText("<b>x</b>"), "<b>x</b>");
 }
 
 TEST(DialogInput, EnterMovesTheFocusAndPressesNoButton) {

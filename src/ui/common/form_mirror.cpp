@@ -16,6 +16,8 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "ui/common/dialog_input.h"
+
 namespace kt::ui {
 
 namespace {
@@ -206,7 +208,10 @@ void FormMirror::Show(Binding& binding, bool force) {
             break;
         }
         case form::Kind::Label:
-            if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Q(control->Caption()));
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                label->setText(Q(control->Caption()));
+                RePlaceLabel(label);
+            }
             break;
         case form::Kind::Button:
             if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Q(control->Caption()));
