@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "core/form_state.h"
+#include "ui/common/dialog_input.h"
 
 namespace kt::ui {
 namespace {
@@ -75,6 +76,26 @@ TEST_F(FormMirrorTest, TypingGoesToTheStateAndItsRuleCanRewrite) {
     QTest::keyClicks(edit, "ab");
     EXPECT_EQ(text.Text(), "AB");
     EXPECT_EQ(edit->text(), "AB");
+}
+
+// The box's character rule is for the user; a text the program sets is shown whole.
+TEST_F(FormMirrorTest, ATextSetByCodeBypassesTheBoxRule) {
+    form::TextControl& text = state.AddText("Text4");
+    text.SetMaxLength(5);
+    auto* edit = Make<QLineEdit>(&window, "Text4");
+    InstallBoxInput(edit, BoxInput{DigitChar});
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    window.show();
+    mirror.UserAction([&] {
+        text.SetMaxLength(7);
+        text.SetText("ABC-DEF");  // 7 characters, none a digit
+    });
+    EXPECT_EQ(edit->text(), "ABC-DEF");
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, "x");  // the rule still holds for typing
+    EXPECT_EQ(text.Text(), "ABC-DEF");
 }
 
 TEST_F(FormMirrorTest, ChecksOptionsAndLabels) {

@@ -235,6 +235,21 @@ TEST_F(FrmCommuBookTest, TheEditorTakesOnlyItsColumnsCharacters) {
     EXPECT_EQ(Hex(Book()[1].CallId.Raw()), "00 00 20 20 20");
 }
 
+TEST_F(FrmCommuBookTest, TheEditorMovingToTheNameColumnTakesItsWholeName) {
+    Book()[0].Name = "ABCDEFG";
+    Book()[0].CallId = "12345";
+    Open();
+    ClickCell(1, 1);
+    EXPECT_EQ(dialog->Text1->maxLength(), 5);
+    ClickCell(1, 2);
+    EXPECT_EQ(dialog->Text1->maxLength(), 7);
+    EXPECT_EQ(dialog->Text1->text(), "ABCDEFG");
+    ClickCell(1, 1);
+    EXPECT_EQ(dialog->Text1->text(), "12345");
+    QTest::mouseClick(dialog->CommandOK, Qt::LeftButton);
+    EXPECT_EQ(Book()[0].Name.Trimmed(), "ABCDEFG");
+}
+
 TEST_F(FrmCommuBookTest, EnterMovesTheFocusOnAndPressesNothing) {
     Open();
     Type(1, 1, "5");
