@@ -263,6 +263,27 @@ TEST(DialogInput, RecordTextsShowTheirControlBytes) {
     EXPECT_EQ(VisibleRecordText("<b>x</b>"), "<b>x</b>");
 }
 
+// The focus-lost rule runs when the focus goes to another control, not when the window is
+// deactivated or a popup takes it for a moment.
+TEST(DialogInput, FocusLostIgnoresWindowAndPopupChanges) {
+    QDialog window;
+    auto* box = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    int lost = 0;
+    InstallFocusLost(box, [&] { ++lost; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->setFocus();
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(box, &out);
+    }
+    EXPECT_EQ(lost, 0);
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(lost, 1);
+}
+
 TEST(DialogInput, EnterMovesTheFocusAndPressesNoButton) {
     QDialog window;
     auto* first = new QLineEdit(&window);
