@@ -79,7 +79,11 @@ FrmCommuBook::FrmCommuBook(App& app, FileDialogs* dialogs, QWidget* parent)
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 }
 
-FrmCommuBook::~FrmCommuBook() = default;
+// The state goes before the widgets do: what links them goes first.
+FrmCommuBook::~FrmCommuBook() {
+    delete codeGrid_;
+    delete mirror_;
+}
 
 // Widths, alignment and colours; the texts come from the state.
 void FrmCommuBook::InitBookGrid() {
