@@ -15,6 +15,18 @@
 //   grid.onEnter  = [this](int row, int col) { grid.SetRow(grid.NextRow(row)); return true; };
 //   ... fill the cells ...; grid.SetLoaded(true);
 //
+// Recipes:
+//   - a cell that may not take an editor: onRoute returns Refuse (nothing committed) or
+//     CommitOnly (the open editor is committed and stays over its own cell);
+//   - sending the user elsewhere (the first column of the row instead): in onRoute, move the
+//     current cell (SetCol(1): that cell is entered at once) and return Refuse;
+//   - a command that needs the entry (OK, a special-call builder): Commit(); one that must
+//     also close the editor: CloseEditor(); after replacing the data under the editor
+//     (an import): DropEditor(), which commits nothing;
+//   - Enter: onEnter moves the current cell (SetRow(NextRow(row)), SetCol(c)); each move
+//     commits and opens like a click. Scrolling commits and closes the editor.
+//   - The hidden load (a printout): construct the state and fill the cells; no window needed.
+//
 // The Qt side (ui/common/code_list_grid.h) shows it on a GridControl and places the editor
 // widgets. Texts are UTF-8.
 #pragma once

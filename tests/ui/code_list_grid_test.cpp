@@ -148,5 +148,22 @@ TEST_F(CodeListGridTest, EnterMovesOnWithoutPressingAButton) {
     EXPECT_EQ(pressed, 0);
 }
 
+TEST_F(CodeListGridTest, AListEditorKeepsItsHeightAndTakesEnterOnlyWhenClosed) {
+    state.grid.SetTextMatrix(4, 2, "B");
+    int enters = 0;
+    state.grid.onEnter = [&](int, int) {
+        ++enters;
+        return true;
+    };
+    ClickCell(4, 2);
+    ASSERT_TRUE(combo2->isVisible());
+    EXPECT_EQ(combo2->currentText(), "B");
+    EXPECT_EQ(combo2->height(), combo2->sizeHint().height());
+    EXPECT_EQ(combo2->width(), CellInWindow(4, 2).width());
+    QTest::keyClick(combo2, Qt::Key_Return);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(pressed, 0);
+}
+
 }  // namespace
 }  // namespace kt::ui
