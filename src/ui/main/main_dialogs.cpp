@@ -7,10 +7,12 @@
 #include "ui/main/frm_about.h"
 #include "ui/main/frm_com_set.h"
 #include "ui/main/frm_language.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_model.h"
 #include "ui/settings/frm_test_data.h"
 #include "ui/signalling/frm_dtmf.h"
+#include "ui/signalling/frm_commu_book.h"
 
 namespace kt::ui {
 
@@ -32,6 +34,9 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     launcher.Register(DialogId::FrmDTMF, [&app](QWidget* owner) { ShowDTMFDialog(app, owner); });
     launcher.Register(DialogId::FrmCHBatch, [&app](QWidget* owner) { ShowBatchDialog(app, owner); });
     launcher.Register(DialogId::FrmCHEdit, [&app](QWidget* owner) { ShowChannelEditDialog(app, owner); });
+    launcher.Register(DialogId::FrmCommuBook, [&app, &window](QWidget* owner) {
+        ShowFrmCommuBook(app, window.fileCommands().fileDialogs(), owner);
+    });
 }
 
 }  // namespace kt::ui
