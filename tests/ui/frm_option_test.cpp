@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/lang_texts.h"
+#include "ui/common/form_mirror.h"
 #include "ui/common/twips.h"
 #include "settings_dialog_fixture.h"
 #include "ui/settings/frm_option.h"
