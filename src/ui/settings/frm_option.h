@@ -26,6 +26,8 @@ public:
 };
 
 class FrmOption : public QDialog {
+    Q_OBJECT
+
 public:
     // `colours` null: the system's colour dialog.
     FrmOption(App& app, QWidget* owner = nullptr, std::shared_ptr<ColourChooser> colours = nullptr);
