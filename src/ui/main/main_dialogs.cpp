@@ -7,6 +7,7 @@
 #include "ui/main/frm_language.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_model.h"
+#include "ui/settings/frm_alert.h"
 #include "ui/settings/frm_emg.h"
 #include "ui/settings/frm_option.h"
 #include "ui/settings/frm_test_data.h"
@@ -33,6 +34,10 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     });
     launcher.Register(DialogId::FrmEMG, [&app](QWidget* owner) {
         FrmEMG dialog(app, owner);
+        dialog.exec();
+    });
+    launcher.Register(DialogId::FrmAlert, [&app](QWidget* owner) {
+        FrmAlert dialog(app, owner);
         dialog.exec();
     });
     launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
