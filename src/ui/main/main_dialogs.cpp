@@ -9,6 +9,7 @@
 #include "ui/main/frm_model.h"
 #include "ui/settings/frm_alert.h"
 #include "ui/settings/frm_emg.h"
+#include "ui/settings/frm_note.h"
 #include "ui/settings/frm_option.h"
 #include "ui/settings/frm_test_data.h"
 
@@ -38,6 +39,10 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     });
     launcher.Register(DialogId::FrmAlert, [&app](QWidget* owner) {
         FrmAlert dialog(app, owner);
+        dialog.exec();
+    });
+    launcher.Register(DialogId::FrmNote, [&app](QWidget* owner) {
+        FrmNote dialog(app, owner);
         dialog.exec();
     });
     launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
