@@ -11,6 +11,7 @@
 #include "ui/settings/frm_emg.h"
 #include "ui/settings/frm_note.h"
 #include "ui/settings/frm_option.h"
+#include "ui/settings/frm_scan.h"
 #include "ui/settings/frm_test_data.h"
 
 namespace kt::ui {
@@ -43,6 +44,10 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     });
     launcher.Register(DialogId::FrmNote, [&app](QWidget* owner) {
         FrmNote dialog(app, owner);
+        dialog.exec();
+    });
+    launcher.Register(DialogId::FrmScan, [&app](QWidget* owner) {
+        FrmScan dialog(app, owner);
         dialog.exec();
     });
     launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });

@@ -1,10 +1,9 @@
 #include "ui/settings/frm_alert_state.h"
 
-#include <algorithm>
-
 #include "core/app.h"
 #include "core/lang_texts.h"
 #include "core/shared_routines.h"
+#include "ui/settings/channel_numbers.h"
 
 namespace kt::ui {
 namespace {
@@ -58,19 +57,6 @@ void FrmAlertState::ChangShowByLanguage() {
     Get("CommandCancel").SetCaption(LangText(app_, 102));
 }
 
-std::vector<std::string> FrmAlertState::ChannelNumbers(const App& app) {
-    std::vector<int> numbers;
-    const int count = std::clamp<int>(app.model.gChannelCount(), 0, static_cast<int>(app.model.gChannels.size()));
-    for (int i = 0; i < count; ++i) {
-        const int no = app.model.gChannels[static_cast<std::size_t>(i)].ChannelNo;
-        if (std::find(numbers.begin(), numbers.end(), no) == numbers.end()) numbers.push_back(no);
-    }
-    std::sort(numbers.begin(), numbers.end());
-    std::vector<std::string> texts;
-    for (int no : numbers) texts.push_back(std::to_string(no));
-    return texts;
-}
-
 void FrmAlertState::InitShowList() {
     auto texts = [this](std::initializer_list<int> ids) {
         std::vector<std::string> items;
@@ -81,7 +67,7 @@ void FrmAlertState::InitShowList() {
     List(Combo(1)).SetItems({LangText(app_, 2436), "DTMF", "5Tone"});
     for (int k : {3, 4, 5}) List(Combo(k)).SetItems(Numbers(1, 255));
     List(Combo(6)).SetItems(texts({2634, 2635}));
-    List(Combo(8)).SetItems(ChannelNumbers(app_));
+    List(Combo(8)).SetItems(ChannelNumbersInUse(app_));
     std::vector<std::string> cycle{LangText(app_, 2636)};
     for (const std::string& n : Numbers(1, 255)) cycle.push_back(n);
     List(Combo(9)).SetItems(cycle);

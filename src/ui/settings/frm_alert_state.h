@@ -23,9 +23,6 @@ public:
     // The dialog's working copy.
     const AlertInfo& Copy() const { return copy_; }
 
-    // The distinct channel numbers in use, ascending by value, as texts.
-    static std::vector<std::string> ChannelNumbers(const App& app);
-
 private:
     void ChangShowByLanguage();
     void InitShowList();
