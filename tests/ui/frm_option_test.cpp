@@ -269,10 +269,13 @@ TEST_F(FrmOptionTest, CancelLeavesTheDataByteIdentical) {
 TEST_F(FrmOptionTest, WindowMasksThePasswordShowsItOnRequestAndFollowsTheDisplayMode) {
     Option().PassWordOn = 1;
     Option().PassWord = "4711\0"s;
+    Option().Scrambler2 = 65535;
     FrmOption dialog(app);
     dialog.show();
     auto* pass = Find<QLineEdit>(dialog, "Text2");
     auto* label = Find<QLabel>(dialog, "Label3");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "Text4_0")->text(), "0");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "Text4_1")->text(), "23999");  // five digits, though typing allows four
     EXPECT_EQ(pass->text(), "4711");
     EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
     Click(dialog, FrmOptionState::kShowPassWord);

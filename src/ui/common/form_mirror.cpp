@@ -1,5 +1,7 @@
 #include "ui/common/form_mirror.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -194,8 +196,12 @@ void FormMirror::Show(Binding& binding, bool force) {
             auto* text = static_cast<form::TextControl*>(control);
             const QString value = Q(text->Text());
             if (auto* line = qobject_cast<QLineEdit*>(w)) {
+                // The limit is for typing: a longer text set by code shows whole (QLineEdit
+                // would cut it), and the user cannot lengthen it further.
+                const int limit = text->MaxLength() > 0 ? std::max<int>(text->MaxLength(), static_cast<int>(value.size()))
+                                                        : 32767;
+                line->setMaxLength(limit);
                 if (line->text() != value) line->setText(value);
-                line->setMaxLength(text->MaxLength() > 0 ? text->MaxLength() : 32767);
                 line->setReadOnly(text->Locked());
             } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
                 syncing_ = true;
