@@ -22,7 +22,7 @@ using settings::Place;
 constexpr int kComboX = 2500;
 constexpr int kRow = 400;
 constexpr int kBoxH = 300;
-constexpr int kWidth = kComboX + 2400 + 250;
+constexpr int kWidth = kComboX + 2800 + 250;
 constexpr std::array<int, 9> kRows = {0, 1, 2, 3, 4, 5, 6, 8, 9};
 constexpr int kButtonY = 150 + static_cast<int>(kRows.size()) * kRow + 100;
 constexpr int kHeight = kButtonY + 510;
@@ -35,7 +35,7 @@ FrmAlert::FrmAlert(App& app, QWidget* owner) : QDialog(owner), state_(app) {
 
     for (std::size_t r = 0; r < kRows.size(); ++r) {
         const int k = kRows[r];
-        Place<QComboBox>(this, Name("Combo1", k), kComboX, 150 + static_cast<int>(r) * kRow, k == 0 ? 2400 : 1600,
+        Place<QComboBox>(this, Name("Combo1", k), kComboX, 150 + static_cast<int>(r) * kRow, k == 0 ? 2800 : 2200,
                          kBoxH);
         (new QLabel(this))->setObjectName(QString::fromStdString(Name("Label1", k)));
     }

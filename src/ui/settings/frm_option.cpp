@@ -32,12 +32,12 @@ public:
 };
 
 // Layout, in twips.
-constexpr int kColumnX[3] = {2500, 6300, 10100};
+constexpr int kColumnX[3] = {1900, 6200, 10300};
 constexpr int kTop = 600;
 constexpr int kRow = 360;
-constexpr int kComboW = 1450;
+constexpr int kComboW = 2000;
 constexpr int kBoxH = 300;
-constexpr int kWidth = 11700;
+constexpr int kWidth = 12450;
 constexpr int kFrameY = kTop + 11 * kRow + 60;
 constexpr int kButtonY = kFrameY + 800;
 constexpr int kHeight = kButtonY + 510;
@@ -104,13 +104,13 @@ void FrmOption::Build() {
     Place<QComboBox>(this, "Combo2", kColumnX[2], kTop, kComboW, kBoxH);
 
     const int x3 = kColumnX[2];
-    Place<QCheckBox>(this, "Check2", x3 - 2400, kTop + 7 * kRow, 2400 + kComboW, kBoxH);
-    auto* pass = Place<QLineEdit>(this, "Text2", x3, kTop + 8 * kRow, 900, kBoxH);
+    Place<QCheckBox>(this, "Check2", x3 - 1900, kTop + 7 * kRow, 1900 + kComboW, kBoxH);
+    auto* pass = Place<QLineEdit>(this, "Text2", x3, kTop + 8 * kRow, 1100, kBoxH);
     pass->setAlignment(Qt::AlignCenter);
     pass->setMaxLength(7);
     pass->setEchoMode(QLineEdit::Password);
     (new QLabel(this))->setObjectName("Label3");
-    auto* show = Place<QCheckBox>(this, FrmOptionState::kShowPassWord, x3 + 930, kTop + 8 * kRow, 800, kBoxH);
+    auto* show = Place<QCheckBox>(this, FrmOptionState::kShowPassWord, x3 + 1150, kTop + 8 * kRow, 850, kBoxH);
     connect(show, &QCheckBox::clicked, pass,
             [pass](bool on) { pass->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password); });
     BoxInput digits;
@@ -131,7 +131,7 @@ void FrmOption::Build() {
         int slot = 0;
         for (std::size_t i = 0; i < kShownChecks.size(); ++i)
             if (kShownChecks[i] == k) slot = static_cast<int>(i);
-        Place<QCheckBox>(frame, Name("Check1", k), 150 + slot * 2850, 250, 2800, kBoxH);
+        Place<QCheckBox>(frame, Name("Check1", k), 150 + slot * 3000, 250, 2950, kBoxH);
     }
 
     auto* swatch = Place<QLineEdit>(this, "Text3", kColumnX[0], kButtonY, 600, kBoxH);
