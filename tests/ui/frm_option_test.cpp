@@ -301,6 +301,33 @@ TEST_F(FrmOptionTest, WindowMasksThePasswordShowsItOnRequestAndFollowsTheDisplay
     dialog.reject();
 }
 
+class ScriptedColours : public ColourChooser {
+public:
+    std::optional<QColor> Choose(QWidget*, const QColor&) override {
+        ++asked;
+        return answer;
+    }
+    std::optional<QColor> answer;
+    int asked = 0;
+};
+
+TEST_F(FrmOptionTest, SwatchTakesTheChosenColourAndNothingOnCancel) {
+    auto colours = std::make_shared<ScriptedColours>();
+    const auto data = Bytes();
+    FrmOption dialog(app, nullptr, colours);
+    auto* swatch = Find<QLineEdit>(dialog, "Text3");
+    EXPECT_TRUE(swatch->isHidden());
+    const QColor before = swatch->palette().color(QPalette::Base);
+    dialog.Text3Click();
+    EXPECT_EQ(colours->asked, 1);
+    EXPECT_EQ(swatch->palette().color(QPalette::Base), before);
+    colours->answer = QColor(Qt::red);
+    dialog.Text3Click();
+    EXPECT_EQ(swatch->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_EQ(Bytes(), data);  // no field holds the colour
+    dialog.reject();
+}
+
 TEST_F(FrmOptionTest, RefusedScramblerKeepsTheDialogOpenOnItsBox) {
     const auto before = Bytes();
     FrmOption dialog(app);
