@@ -108,7 +108,7 @@ void frmMain::CreateMenus() {
 
     QMenu* pro = addMenu(menuBar_, "mnuPro", 1040);
     addItem(pro, "mnuProRead", 1041, [this] { CommitOpenEditor(); Run(radioCommands.read); });
-    addItem(pro, "MnuProWrite", 1042, [this] { Run(radioCommands.write); });
+    addItem(pro, "MnuProWrite", 1042, [this] { CommitOpenEditor(); Run(radioCommands.write); });
     addItem(pro, "MnuProPassWord", 1043, [this] { Run(radioCommands.password); });
 
     QMenu* view = addMenu(menuBar_, "MnuView", 1020);
@@ -136,7 +136,7 @@ void frmMain::CreateMenus() {
     toolbarCommands["TSaveFile"] = [this] { mnuFileSave_Click(); };
     toolbarCommands["TCommRead"] = [this] { CommitOpenEditor(); Run(radioCommands.read); };
     toolbarCommands["TCommPort"] = dialog(DialogId::FrmComSet);
-    toolbarCommands["TCommWrite"] = [this] { Run(radioCommands.write); };
+    toolbarCommands["TCommWrite"] = [this] { CommitOpenEditor(); Run(radioCommands.write); };
     toolbarCommands["TAbout"] = dialog(DialogId::frmAbout);
 }
 
@@ -185,8 +185,8 @@ void frmMain::ShowHelpContents() {
         QUrl::fromLocalFile(QString::fromStdString((app_.paths.programDir / name).string())));
 }
 
-// Commands that replace what the grid shows first store an editor left open, into the
-// table and record it was opened on.
+// Commands that replace, save or send the data first store an editor left open, into the
+// table and record it was opened on: what the user sees in the editor is what is kept.
 bool frmMain::mnuFileNew_Click() {
     CommitOpenEditor();
     return fileCommands_->New();
@@ -195,8 +195,14 @@ bool frmMain::mnuFileOpen_Click() {
     CommitOpenEditor();
     return fileCommands_->Open();
 }
-bool frmMain::mnuFileSave_Click() { return fileCommands_->Save(); }
-bool frmMain::mnuFileSaveAs_Click() { return fileCommands_->SaveAs(); }
+bool frmMain::mnuFileSave_Click() {
+    CommitOpenEditor();
+    return fileCommands_->Save();
+}
+bool frmMain::mnuFileSaveAs_Click() {
+    CommitOpenEditor();
+    return fileCommands_->SaveAs();
+}
 bool frmMain::MnuSetInit_Click() {
     CommitOpenEditor();
     return fileCommands_->InitNew();
