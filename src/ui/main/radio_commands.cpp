@@ -99,8 +99,10 @@ FrmProgress::FrmProgress(App& app, QWidget* owner) : QDialog(owner), app_(app) {
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
+    Label2->setTextFormat(Qt::PlainText);
     Label2->move(X(2880), Y(960));
 
     Command1 = new QPushButton(tr("&Cancel"), this);
@@ -187,6 +189,7 @@ FrmPassWord::FrmPassWord(const App& app, const std::string& current, QWidget* ow
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
 
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");

@@ -106,6 +106,7 @@ FrmTestData::FrmTestData(App& app, QWidget* parent, std::shared_ptr<TestDataFile
         boxes_[static_cast<std::size_t>(i)] = box;
         auto* label = new QLabel(this);
         label->setObjectName(QString("Label1_%1").arg(i));
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         labels_[static_cast<std::size_t>(i)] = label;
     }
