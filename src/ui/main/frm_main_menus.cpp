@@ -15,6 +15,7 @@
 #include "ui/common/language.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/radio_commands.h"
 
 namespace kt::ui {
 
@@ -62,6 +63,10 @@ void frmMain::CreateMenus() {
         return a;
     };
     auto dialog = [this](DialogId id) { return [this, id] { ShowDialog(static_cast<int>(id)); }; };
+    // The port settings are the link's: not changed under a running exchange.
+    const auto portDialog = [this] {
+        if (!RefuseWhileLinkBusy(app_)) ShowDialog(static_cast<int>(DialogId::FrmComSet));
+    };
 
     QMenu* file = addMenu(menuBar_, "mnuFile", 1000);
     addItem(file, "mnuFileNew", 1001, [this] { mnuFileNew_Click(); }, "Ctrl+N");
@@ -102,7 +107,7 @@ void frmMain::CreateMenus() {
     addItem(edit, "MnuCHBatch", 1029, dialog(DialogId::FrmCHBatch));
 
     QMenu* set = addMenu(menuBar_, "MnuSet", 1030);
-    addItem(set, "MnuSetCom", 1031, dialog(DialogId::FrmComSet));
+    addItem(set, "MnuSetCom", 1031, portDialog);
     addItem(set, "MnuSetLanguage", 1032, dialog(DialogId::FrmLanguage));
     addItem(set, "MnuSetInit", 1033, [this] { MnuSetInit_Click(); });
 
@@ -135,7 +140,7 @@ void frmMain::CreateMenus() {
     toolbarCommands["TOpenFile"] = [this] { mnuFileOpen_Click(); };
     toolbarCommands["TSaveFile"] = [this] { mnuFileSave_Click(); };
     toolbarCommands["TCommRead"] = [this] { CommitOpenEditor(); Run(radioCommands.read); };
-    toolbarCommands["TCommPort"] = dialog(DialogId::FrmComSet);
+    toolbarCommands["TCommPort"] = portDialog;
     toolbarCommands["TCommWrite"] = [this] { CommitOpenEditor(); Run(radioCommands.write); };
     toolbarCommands["TAbout"] = dialog(DialogId::frmAbout);
 }
