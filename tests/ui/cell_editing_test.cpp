@@ -500,6 +500,41 @@ TEST_F(CellEditingTest, SaveAndWriteStoreAnOpenEditorFirst) {
     }
 }
 
+// Names are shown by the single-byte rule, non-printable bytes visibly; an editor opened on
+// a name and left untouched keeps its bytes, a typed name is stored as typed.
+TEST_F(CellEditingTest, NamesShowEveryByteAndKeepThemUntilTyped) {
+    struct Case {
+        std::string bytes;
+        const char* shown;  // UTF-8
+    };
+    const Case cases[] = {
+        {"CH1", "CH1"},
+        {std::string("\xE9t\xE9", 3), "\u00e9t\u00e9"},
+        {std::string("A\x01\x7F" "B", 4), "A\\x01\\x7FB"},
+        {std::string("\xFF\xFF\x80", 3), "\u00ff\u00ff\\x80"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ChannelInfo ch = Channel(static_cast<int>(i + 1), "014550000");
+        ch.Name = cases[i].bytes;
+        AddChannels({ch});
+    }
+    frmMain& w = Open();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const int row = static_cast<int>(i + 1);
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(Cell(row, kColName), QString::fromUtf8(c.shown));
+        EnterOn(row, kColName);
+        QTest::keyClick(w.TextName, Qt::Key_Return);
+        EXPECT_EQ(Find(row)->Name.Trimmed(), c.bytes);
+    }
+    EnterOn(2, kColName);
+    Type(w.TextName, "NEW");
+    QTest::keyClick(w.TextName, Qt::Key_Return);
+    EXPECT_EQ(Find(2)->Name.Trimmed(), "NEW");
+    EXPECT_EQ(Cell(2, kColName), "NEW");
+}
+
 TEST_F(CellEditingTest, ChannelColumnOpensTheChannelDialog) {
     AddChannels({Channel(2, "014550000")});
     frmMain& w = Open();

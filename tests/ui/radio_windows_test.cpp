@@ -247,5 +247,19 @@ TEST_F(RadioWindows, LinkCommandsAreRefusedWhileAnExchangeRuns) {
     EXPECT_TRUE(prompts.texts().empty());
 }
 
+// The embedded information shows the radio's bytes by the single-byte rule: erased 0xFF
+// bytes and bytes 0x80 and above stay visible.
+TEST_F(RadioWindows, EmbeddedInformationShowsEveryByte) {
+    EmbeddedInfo& info = app.model.gEmbeddedInfo;
+    info.SerialNo = std::string("\xFF\xFF", 2);
+    info.DealerCode = std::string("D\xE9\x81", 3);
+    info.RepairReason = std::string("ok\x01", 3);
+    ui::EmbeddedInfoView view(app, nullptr);
+    const QStringList texts = view.fieldTexts();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("\u00ff\u00ff")));
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("D\u00e9\\x81")));
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("ok\\x01")));
+}
+
 }  // namespace
 }  // namespace kt::test

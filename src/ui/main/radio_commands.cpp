@@ -231,7 +231,7 @@ EmbeddedInfoView::EmbeddedInfoView(const App& app, QWidget* owner) : QDialog(own
     const EmbeddedInfo& info = app.model.gEmbeddedInfo;
     const int band = info.Band == 0 || info.Band == 1 ? info.Band : 0;
     auto box = [this](const std::string& text) {
-        auto* edit = new QLineEdit(QString::fromUtf8(text.c_str()), this);
+        auto* edit = new QLineEdit(VisibleRecordText(text), this);
         edit->setObjectName("Text1");
         edit->setEnabled(false);
         return edit;
@@ -247,7 +247,7 @@ EmbeddedInfoView::EmbeddedInfoView(const App& app, QWidget* owner) : QDialog(own
     form->addRow(pick("Producted Date", "出厂日期"), box(info.MadeDate.Trimmed()));
     form->addRow(pick("Maintained Date", "维修日期"), box(info.RepairDate.Trimmed()));
     form->addRow(pick("Version", "固件版本"), box(info.Version));
-    auto* reason = new QPlainTextEdit(QString::fromUtf8(info.RepairReason.Trimmed().c_str()), this);
+    auto* reason = new QPlainTextEdit(VisibleRecordText(info.RepairReason.Trimmed()), this);
     reason->setObjectName("Text1");
     reason->setEnabled(false);
     reason->setFixedHeight(Y(700));
