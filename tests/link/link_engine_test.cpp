@@ -323,6 +323,29 @@ TEST(LinkExchange, PassWordDialog) {
     }
 }
 
+// A reply that arrives again while the password dialog is open opens no second dialog.
+TEST(LinkExchange, NoSecondPassWordDialogFromTheReceiveHandler) {
+    LinkFixture f;
+    f.radio.SetPassword("ab");
+    f.ui.passWordAnswers = {std::string("ab")};
+    bool again = true;
+    f.ui.duringAsk = [&] {
+        if (!again) return;
+        again = false;
+        const Bytes frame = FromHex(kPassWord);
+        Bytes line = frame;
+        const Bytes reply = f.radio.Answer(frame);
+        line.insert(line.end(), reply.begin(), reply.end());
+        f.port.Push(line);
+    };
+    f.BeginEmbedded();
+    f.Run();
+    EXPECT_EQ(f.ui.passWordShownWith.size(), 1u);
+    EXPECT_TRUE(f.prompts.texts().empty());
+    EXPECT_EQ(f.ui.embeddedShown, 1);
+    ExpectEnded(f);
+}
+
 TEST(LinkExchange, RestartEndUnansweredAsksRetryInEveryMode) {
     LinkFixture f;
     f.radio.SetPassword("ab");
