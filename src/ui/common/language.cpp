@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QSet>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
 
@@ -51,7 +52,7 @@ void ApplyToAction(const App& app, QAction* action) {
         if (captionId) action->setProperty(kTextIdProperty, *captionId);
     }
     if (captionId) action->setText(Text(app, *captionId));
-    if (auto tipId = IdOf(action, kToolTipIdProperty)) action->setToolTip(Text(app, *tipId));
+    if (auto tipId = IdOf(action, kToolTipIdProperty)) action->setToolTip(PlainToolTip(Text(app, *tipId)));
 }
 
 void ApplyToTabs(const App& app, QTabWidget* tabs) {
@@ -59,7 +60,7 @@ void ApplyToTabs(const App& app, QTabWidget* tabs) {
     const QList<int> tips = IdList(tabs, kTabToolTipIdsProperty);
     for (int i = 0; i < tabs->count(); ++i) {
         if (i < captions.size() && captions[i] > 0) tabs->setTabText(i, Text(app, captions[i]));
-        if (i < tips.size() && tips[i] > 0) tabs->setTabToolTip(i, Text(app, tips[i]));
+        if (i < tips.size() && tips[i] > 0) tabs->setTabToolTip(i, PlainToolTip(Text(app, tips[i])));
     }
 }
 
@@ -74,7 +75,7 @@ void ApplyToWidget(const App& app, QWidget* widget) {
             box->setTitle(Text(app, *captionId));
         }
     }
-    if (auto tipId = IdOf(widget, kToolTipIdProperty)) widget->setToolTip(Text(app, *tipId));
+    if (auto tipId = IdOf(widget, kToolTipIdProperty)) widget->setToolTip(PlainToolTip(Text(app, *tipId)));
     if (auto* tabs = qobject_cast<QTabWidget*>(widget)) ApplyToTabs(app, tabs);
 }
 
@@ -89,6 +90,12 @@ void ApplyFont(const App& app, QWidget* form) {
 }
 
 }  // namespace
+
+QString PlainToolTip(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    // Escaped, with its line breaks and blanks kept.
+    return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+}
 
 void SetTextIds(QObject* object, int captionId, int toolTipId) {
     if (auto* menu = qobject_cast<QMenu*>(object)) object = menu->menuAction();

@@ -330,6 +330,7 @@ private:
     int gFreqListEditCol = 0;
     int mEditorTarget = -1;  // table and row the open grid-0 editor was opened on
     int mEditorRow = 0;
+    QString mEditorOpenText;  // what the open text editor showed when it opened
     // ==== end of in-place cell editing ====
 };
 

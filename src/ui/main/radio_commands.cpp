@@ -23,6 +23,7 @@
 #include "platform/ini_file.h"
 #include "platform/qt/qt_serial_port.h"
 #include "platform/qt/qt_timer.h"
+#include "ui/common/dialog_input.h"
 #include "ui/common/dialog_routines.h"
 #include "ui/common/language.h"
 #include "ui/common/twips.h"
@@ -97,8 +98,10 @@ FrmProgress::FrmProgress(App& app, QWidget* owner) : QDialog(owner), app_(app) {
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
+    Label2->setTextFormat(Qt::PlainText);
     Label2->move(X(2880), Y(960));
 
     Command1 = new QPushButton(tr("&Cancel"), this);
@@ -182,9 +185,12 @@ FrmPassWord::FrmPassWord(const App& app, const std::string& current, QWidget* ow
     style->setParent(this);
     Text1->setStyle(style);
     Text1->setEchoMode(QLineEdit::Password);
+    // The radio keeps one byte a character: printable ASCII only, however it arrives.
+    InstallBoxInput(Text1, BoxInput{AsciiPrintable, false, false, false, false});
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
 
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");
@@ -203,7 +209,7 @@ FrmPassWord::FrmPassWord(const App& app, const std::string& current, QWidget* ow
     Text1->setText(Utf8(current).left(kPassWordLength));  // ShowPassWord
 
     connect(CommandOK, &QPushButton::clicked, this, [this] {
-        entered_ = Text1->text().toStdString();
+        entered_ = Text1->text().toLatin1().toStdString();
         accept();
     });
     connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -228,8 +234,16 @@ RadioLink::~RadioLink() {
     if (port_->IsOpen()) port_->Close();
 }
 
+bool RefuseWhileLinkBusy(App& app) {
+    if (app.link.gCommMode == link::kModeIdle) return false;
+    static const LangTable kBusy = {"", "The radio is busy with another exchange. Try again when it has ended.",
+                                    "正在与对讲机通信，请在通信结束后再试。"};
+    Ask(app, LangPick(app.texts, kBusy), PromptButtons::Ok, PromptIcon::Information);
+    return true;
+}
+
 void RadioLink::MnuReadData() {
-    if (app_.link.gCommMode != link::kModeIdle) return;
+    if (RefuseWhileLinkBusy(app_)) return;
     if (IsDataModified(app_)) {
         const std::string text = platform::GetProfileString(LangFilePath(app_), "MSG", "9001", "", 255);
         // No and Cancel go on to the read confirmation, where the user stops the read. After
@@ -252,7 +266,7 @@ void RadioLink::MnuReadData() {
 }
 
 void RadioLink::MnuWriteData() {
-    if (app_.link.gCommMode != link::kModeIdle) return;
+    if (RefuseWhileLinkBusy(app_)) return;
     if (!link::BeginExchange(link_, link::kModeWrite)) return;
     if (Ask(app_, LangPick(app_.texts, app_.texts.gMsgConfirmWrite), PromptButtons::OkCancel,
             PromptIcon::Question) != PromptAnswer::Ok) {
@@ -271,9 +285,16 @@ void RadioLink::MnuWriteData() {
     RunProgressWindow();
 }
 
-void RadioLink::MnuReadEmbedded() { link::ReadRMGDataFromRadio(link_); }
+void RadioLink::MnuReadEmbedded() {
+    if (RefuseWhileLinkBusy(app_)) return;
+    link::ReadRMGDataFromRadio(link_);
+}
 
-void RadioLink::MnuPassWord() { link::StorePassWordEntry(app_.link, AskPassWord(app_.link.gEnteredPassWord)); }
+void RadioLink::MnuPassWord() {
+    // The exchange may itself ask for the password; a second dialog would race with it.
+    if (RefuseWhileLinkBusy(app_)) return;
+    link::StorePassWordEntry(app_.link, AskPassWord(app_.link.gEnteredPassWord));
+}
 
 void RadioLink::AbandonExchange() {
     timer_->Stop();

@@ -81,6 +81,11 @@ private:
     std::optional<std::string> entered_;
 };
 
+// While an exchange with the radio runs (the embedded-information read leaves the main
+// window usable), the commands that need the link are refused with a short message: true
+// when refused.
+bool RefuseWhileLinkBusy(App& app);
+
 // The link of the main window and the commands that start its exchanges.
 class RadioLink : public QObject, public link::LinkUi {
     Q_OBJECT
