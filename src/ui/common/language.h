@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class QObject;
 class QTabWidget;
@@ -19,6 +20,12 @@ inline constexpr const char* kTextIdProperty = "ktTag";         // caption / win
 inline constexpr const char* kToolTipIdProperty = "ktToolTip";  // tool tip
 inline constexpr const char* kTabTextIdsProperty = "ktTabTags";      // QList<int>, per tab
 inline constexpr const char* kTabToolTipIdsProperty = "ktTabToolTips";  // QList<int>, per tab
+
+// A caption without its mnemonic marker: "&New" gives "New", "新建(&N)" gives "新建",
+// "A && B" gives "A & B".
+QString StripMnemonic(const QString& caption);
+// A tool tip text that Qt shows as typed: no mnemonic marker, never rendered as rich text.
+QString PlainToolTip(const QString& text);
 
 // Marks a widget, action or menu with its caption and tool tip identifiers (0: none).
 void SetTextIds(QObject* object, int captionId, int toolTipId = 0);

@@ -105,6 +105,8 @@ public:
     void ShowCHInfoByList(int rIDIndex);
     // Caption, every row of the current view, hyper panel values, frequency list.
     void ReShowListByData() override;
+    // The window caption: model and the name of the data file being edited.
+    void ShowMainCaption();
     // mRefreshing around InitShowListContent and ReShowListByData.
     void ShowListByData();
     // Lays the three grids out for gEditTarget, LoadShowList, ">>" and row labels.

@@ -195,8 +195,17 @@ bool frmMain::mnuFileOpen_Click() {
     CommitOpenEditor();
     return fileCommands_->Open();
 }
-bool frmMain::mnuFileSave_Click() { return fileCommands_->Save(); }
-bool frmMain::mnuFileSaveAs_Click() { return fileCommands_->SaveAs(); }
+// The caption names the file being edited, also after a save under a new name.
+bool frmMain::mnuFileSave_Click() {
+    const bool saved = fileCommands_->Save();
+    ShowMainCaption();
+    return saved;
+}
+bool frmMain::mnuFileSaveAs_Click() {
+    const bool saved = fileCommands_->SaveAs();
+    ShowMainCaption();
+    return saved;
+}
 bool frmMain::MnuSetInit_Click() {
     CommitOpenEditor();
     return fileCommands_->InitNew();

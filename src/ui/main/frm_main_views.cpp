@@ -313,9 +313,13 @@ void frmMain::ClearGridRow(int row) {
     for (int c = kColRx; c <= kColOptSig; ++c) g->setTextMatrix(row, c, QString());
 }
 
-void frmMain::ReShowListByData() {
+void frmMain::ShowMainCaption() {
     setWindowTitle("KT_38W_CP[" + Q(app_.settings.gModelText) + "][" + Lang(app_, 2012) + ":" +
                    Q(app_.model.gDataFileName) + "]");
+}
+
+void frmMain::ReShowListByData() {
+    ShowMainCaption();
 
     Model& m = app_.model;
     GridControl* g0 = grid(0);
