@@ -413,12 +413,12 @@ TEST_F(MenusTest, TreeHoldsItsNodesInOrder) {
                                        "N11", "N8", "N15", "N9"}));
     const std::pair<const char*, QString> texts[] = {
         {"N0", "KT-38W"},          {"N1", "CH"},
-        {"N100", "Normal Channels"}, {"N101", "Limit Channels"},
+        {"N100", "Normal"}, {"N101", "Limit"},
         {"N102", "Hyper1"},        {"N103", "Hyper2"},
         {"N4", "Function Options"}, {"N5", "DTMF"},
         {"N6", "2-Tone"},          {"N7", "5-Tone"},
-        {"N11", "Emergency Alarm"}, {"N8", "Communication Book"},
-        {"N15", "Event Records"},  {"N9", "Embedded Information"},
+        {"N11", "Emergency Alarm"}, {"N8", "Comm. Book"},
+        {"N15", "Event Records"},  {"N9", "Embedded Info"},
     };
     for (const auto& [key, text] : texts) EXPECT_EQ(w.treeNode(key)->text(0), text) << key;
     EXPECT_EQ(w.treeNode("N100")->parent(), w.treeNode("N1"));
