@@ -345,6 +345,8 @@ TEST_F(FileCommandsTest, SaveAndSaveAs) {
     EXPECT_EQ(dialogs.asked()[0].request.filter, "Data File (*.dat)|*.dat");
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(app.model.gDataFileName, (dir.path() / "site.dat").string());
+    auto caption = [&](const char* name) { return "KT_38W_CP[KT-38W][File:" + Path(name) + "]"; };
+    EXPECT_EQ(window->windowTitle(), caption("site.dat"));  // the caption follows the new name
     EXPECT_TRUE(fs::exists(dir.path() / "site.dat"));
     EXPECT_TRUE(fs::exists(dir.path() / "site.fre"));
     EXPECT_FALSE(fs::exists(dir.path() / "site"));
@@ -369,6 +371,7 @@ TEST_F(FileCommandsTest, SaveAndSaveAs) {
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(fs::file_size(dir.path() / "other.dat"), 13107u);
     EXPECT_EQ(app.model.gDataFileName, (dir.path() / "other.dat").string());
+    EXPECT_EQ(window->windowTitle(), caption("other.dat"));
 
     // A name with an extension of its own keeps it; a cancelled dialog keeps the name.
     dialogs.Answer(Path("radio.bak"));

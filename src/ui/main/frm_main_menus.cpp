@@ -200,13 +200,19 @@ bool frmMain::mnuFileOpen_Click() {
     CommitOpenEditor();
     return fileCommands_->Open();
 }
+// Both first store an editor left open; the caption then names the file being edited, also
+// after a save under a new name.
 bool frmMain::mnuFileSave_Click() {
     CommitOpenEditor();
-    return fileCommands_->Save();
+    const bool saved = fileCommands_->Save();
+    ShowMainCaption();
+    return saved;
 }
 bool frmMain::mnuFileSaveAs_Click() {
     CommitOpenEditor();
-    return fileCommands_->SaveAs();
+    const bool saved = fileCommands_->SaveAs();
+    ShowMainCaption();
+    return saved;
 }
 bool frmMain::MnuSetInit_Click() {
     CommitOpenEditor();

@@ -315,10 +315,14 @@ void frmMain::ClearGridRow(int row) {
     for (int c = kColRx; c <= kColOptSig; ++c) g->setTextMatrix(row, c, QString());
 }
 
-void frmMain::ReShowListByData() {
-    const DigitErrorBatch oneMessage(app_);  // damaged data: one message, not one a value
+void frmMain::ShowMainCaption() {
     setWindowTitle("KT_38W_CP[" + Q(app_.settings.gModelText) + "][" + Lang(app_, 2012) + ":" +
                    Q(app_.model.gDataFileName) + "]");
+}
+
+void frmMain::ReShowListByData() {
+    const DigitErrorBatch oneMessage(app_);  // damaged data: one message, not one a value
+    ShowMainCaption();
 
     Model& m = app_.model;
     GridControl* g0 = grid(0);
