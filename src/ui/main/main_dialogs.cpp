@@ -8,6 +8,7 @@
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_model.h"
 #include "ui/settings/frm_test_data.h"
+#include "ui/signalling/frm_2tone.h"
 
 namespace kt::ui {
 
@@ -26,6 +27,7 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     });
     launcher.Register(DialogId::FrmComSet, [&app](QWidget* owner) { ShowFrmComSet(app, owner); });
     launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
+    launcher.Register(DialogId::Frm2Tone, [&app](QWidget* owner) { ShowFrm2Tone(app, owner); });
 }
 
 }  // namespace kt::ui
