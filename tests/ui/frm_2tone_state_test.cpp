@@ -347,12 +347,12 @@ TEST_F(Frm2ToneStateTest, CancelLeavesTheSettingsAndChannelsByteIdentical) {
     Frm2ToneState& s = Loaded();
     s.List("Combo2_0").SetText("Long C");
     s.Text("Text2_2").SetText("999");
-    s.GridClick();  // the current cell, tone 1 of code 0
+    s.MSHFlexGrid1.Click();  // the current cell, tone 1 of code 0
     Type("Text1", "");
-    s.Text1Enter();  // frees code 0
-    s.MoveGridCell(5, 1);
+    EXPECT_TRUE(s.MSHFlexGrid1.EnterKey());  // frees code 0
+    s.MSHFlexGrid1.SetCurrentCell(5, 1);
     Type("Text1", "500");
-    s.Text1Enter();
+    EXPECT_TRUE(s.MSHFlexGrid1.EnterKey());
     s.CommandCancelClick();
     EXPECT_TRUE(s.Unloaded());
     EXPECT_EQ(ToDisk(app.model.gRadioData), settings);
@@ -364,15 +364,14 @@ TEST_F(Frm2ToneStateTest, CancelLeavesTheSettingsAndChannelsByteIdentical) {
 
 TEST_F(Frm2ToneStateTest, ToneOneAndEnterPutsACodeInUseAndOpensItsToneTwo) {
     Frm2ToneState& s = Loaded();
-    s.MoveGridCell(6, 1);  // code 5
+    s.MSHFlexGrid1.SetCurrentCell(6, 1);  // code 5
     EXPECT_TRUE(s.Get("Text1").Visible());
-    EXPECT_EQ(s.TakeFocusRequest(), "Text1");
     EXPECT_EQ(s.Text1HelpContext(), 3411);
     Type("Text1", "1000");
-    s.Text1Enter();
+    EXPECT_TRUE(s.MSHFlexGrid1.EnterKey());
     EXPECT_EQ(s.TextMatrix(6, 1), "1000.0");
-    EXPECT_EQ(s.GridRow(), 6);
-    EXPECT_EQ(s.GridCol(), 2);
+    EXPECT_EQ(s.MSHFlexGrid1.Row(), 6);
+    EXPECT_EQ(s.MSHFlexGrid1.Col(), 2);
     EXPECT_EQ(s.CurTone2Col(), 2);
     EXPECT_TRUE(s.Get("Text1").Visible());
     EXPECT_EQ(s.Text("Text1").Text(), "");
@@ -394,11 +393,11 @@ TEST_F(Frm2ToneStateTest, CodeTonesAreBoundedBeforeTheirCounts) {
                           Case{"300.25", "300.3", 3002, 1998}, Case{"300.75", "300.8", 3008, 1995}}) {
         InitAllData(app);
         Frm2ToneState& s = Loaded();
-        s.MoveGridCell(2, 1);
+        s.MSHFlexGrid1.SetCurrentCell(2, 1);
         Type("Text1", c.typed);
-        s.MoveGridCell(2, 2);
+        s.MSHFlexGrid1.SetCurrentCell(2, 2);
         Type("Text1", c.typed);
-        s.MoveGridCell(3, 1);
+        s.MSHFlexGrid1.SetCurrentCell(3, 1);
         EXPECT_EQ(s.TextMatrix(2, 1), c.shown) << c.typed;
         EXPECT_EQ(s.TextMatrix(2, 2), c.shown) << c.typed;
         const TwoToneCode& code = s.Edit().Codes[1];
@@ -412,45 +411,53 @@ TEST_F(Frm2ToneStateTest, CodeTonesAreBoundedBeforeTheirCounts) {
 
 TEST_F(Frm2ToneStateTest, ToneTwoAndNameOfACodeWithoutToneOneOpenItsToneOne) {
     Frm2ToneState& s = Loaded();
-    s.MoveGridCell(1, 3);  // code 0 is in use: its name opens
+    s.MSHFlexGrid1.SetCurrentCell(1, 3);  // code 0 is in use: its name opens
     EXPECT_TRUE(s.Get("Text3").Visible());
-    EXPECT_EQ(s.TakeFocusRequest(), "Text3");
     Type("Text3", "ZZ");
     for (int col : {2, 3}) {
-        s.MoveGridCell(8, col);  // code 7 is free
-        EXPECT_EQ(s.GridCol(), 1) << col;
+        const auto opens = s.MSHFlexGrid1.OpenCount();
+        s.MSHFlexGrid1.SetCurrentCell(8, col);  // code 7 is free
+        EXPECT_EQ(s.MSHFlexGrid1.OpenCount(), opens + 1);  // one editor opened, no more
+        EXPECT_EQ(s.MSHFlexGrid1.Col(), 1) << col;
         EXPECT_EQ(s.CurTone2Row(), 8);
         EXPECT_EQ(s.CurTone2Col(), 1);
         EXPECT_TRUE(s.Get("Text1").Visible());
         EXPECT_FALSE(s.Get("Text3").Visible());
-        s.MoveGridCell(9, 1);
+        s.MSHFlexGrid1.SetCurrentCell(9, 1);
     }
     EXPECT_EQ(s.TextMatrix(1, 3), "ZZ");  // the name left behind was committed once
     EXPECT_EQ(s.Edit().Codes[0].Name.Raw(), "ZZ     ");
 
     // Tone 1 being typed in the same row lets the name open and is committed first.
-    s.MoveGridCell(10, 1);
+    s.MSHFlexGrid1.SetCurrentCell(10, 1);
     Type("Text1", "600");
-    s.MoveGridCell(10, 3);
-    EXPECT_EQ(s.GridCol(), 3);
+    s.MSHFlexGrid1.SetCurrentCell(10, 3);
+    EXPECT_EQ(s.MSHFlexGrid1.Col(), 3);
     EXPECT_TRUE(s.Get("Text3").Visible());
     EXPECT_EQ(s.TextMatrix(10, 1), "600.0");
     EXPECT_EQ(s.Edit().Codes[9].Empty, 0);
 
     // From another row, a typed number does not open the free code's name.
-    s.MoveGridCell(12, 1);
+    s.MSHFlexGrid1.SetCurrentCell(12, 1);
     Type("Text1", "700");
-    s.MoveGridCell(13, 3);
-    EXPECT_EQ(s.GridCol(), 1);
+    s.MSHFlexGrid1.SetCurrentCell(13, 3);
+    EXPECT_EQ(s.MSHFlexGrid1.Col(), 1);
     EXPECT_EQ(s.TextMatrix(12, 1), "700.0");
     EXPECT_EQ(s.TextMatrix(13, 1), "");
 
-    // Text that is no number in tone 1 of a free code: Enter clears it and comes back to it.
+    // Text that is no number in tone 1 of a free code: Enter clears it and comes back to it,
+    // and so does a click on its name.
+    Type("Text1", "x");
+    s.MSHFlexGrid1.SetCurrentCell(13, 3);
+    EXPECT_EQ(s.MSHFlexGrid1.Col(), 1);
+    EXPECT_EQ(s.Text("Text1").Text(), "");
     Type("Text1", ".");
-    s.Text1Enter();
-    EXPECT_EQ(s.GridRow(), 13);
-    EXPECT_EQ(s.GridCol(), 1);
+    EXPECT_TRUE(s.MSHFlexGrid1.EnterKey());
+    EXPECT_EQ(s.MSHFlexGrid1.Row(), 13);
+    EXPECT_EQ(s.MSHFlexGrid1.Col(), 1);
     EXPECT_EQ(s.Edit().Codes[12].Empty, 1);
+    EXPECT_EQ(s.Text("Text1").Text(), "");
+    EXPECT_TRUE(s.Get("Text1").Visible());
 }
 
 TEST_F(Frm2ToneStateTest, ClearingToneOneFreesTheCodeAndOkMovesItsChannels) {
@@ -473,9 +480,9 @@ TEST_F(Frm2ToneStateTest, ClearingToneOneFreesTheCodeAndOkMovesItsChannels) {
 
     Frm2ToneState& s = Loaded();
     for (const char* cleared : {"", "abc"}) {  // empty, or no number
-        s.MoveGridCell(5, 1);
+        s.MSHFlexGrid1.SetCurrentCell(5, 1);
         Type("Text1", cleared);
-        s.MoveGridCell(7, 1);
+        s.MSHFlexGrid1.SetCurrentCell(7, 1);
         EXPECT_EQ(s.TextMatrix(5, 1), "") << cleared;
         EXPECT_EQ(s.TextMatrix(5, 2), "");
         EXPECT_EQ(s.TextMatrix(5, 3), "");
@@ -495,25 +502,25 @@ TEST_F(Frm2ToneStateTest, ClearingToneOneFreesTheCodeAndOkMovesItsChannels) {
 
 TEST_F(Frm2ToneStateTest, EnterOnAnEmptyToneOneFreesTheCodeAndMovesDown) {
     Frm2ToneState& s = Loaded();
-    s.GridClick();
+    s.MSHFlexGrid1.Click();
     Type("Text1", "");
-    s.Text1Enter();
-    EXPECT_EQ(s.GridRow(), 2);
-    EXPECT_EQ(s.GridCol(), 1);
+    EXPECT_TRUE(s.MSHFlexGrid1.EnterKey());
+    EXPECT_EQ(s.MSHFlexGrid1.Row(), 2);
+    EXPECT_EQ(s.MSHFlexGrid1.Col(), 1);
     EXPECT_EQ(s.Edit().Codes[0].Empty, 1);
-    s.MoveGridCell(24, 1);
+    s.MSHFlexGrid1.SetCurrentCell(24, 1);
     Type("Text1", "");
-    s.Text1Enter();
-    EXPECT_EQ(s.GridRow(), 1);  // wraps to code 0
+    EXPECT_TRUE(s.MSHFlexGrid1.EnterKey());
+    EXPECT_EQ(s.MSHFlexGrid1.Row(), 1);  // wraps to code 0
 }
 
 TEST_F(Frm2ToneStateTest, ClearingToneTwoAloneKeepsTheRest) {
     Stored().Codes[0].Name = "KEEP";
     Frm2ToneState& s = Loaded();
-    s.MoveGridCell(1, 2);
+    s.MSHFlexGrid1.SetCurrentCell(1, 2);
     Type("Text1", "");
-    s.Text1Enter();  // on to the name, committing tone 2
-    EXPECT_EQ(s.GridCol(), 3);
+    EXPECT_TRUE(s.MSHFlexGrid1.EnterKey());  // on to the name, committing tone 2
+    EXPECT_EQ(s.MSHFlexGrid1.Col(), 3);
     const TwoToneCode& code = s.Edit().Codes[0];
     EXPECT_EQ(s.TextMatrix(1, 2), "");
     EXPECT_EQ(s.TextMatrix(1, 1), "321.7");
@@ -528,23 +535,23 @@ TEST_F(Frm2ToneStateTest, NamesAreTrimmedAtTheEndAndEnterGoesToTheNextToneOne) {
     Stored().Codes[23].Count1 = 600;
     Stored().Codes[23].Tone1 = 10000;
     Frm2ToneState& s = Loaded();
-    s.MoveGridCell(24, 3);
+    s.MSHFlexGrid1.SetCurrentCell(24, 3);
     EXPECT_TRUE(s.Get("Text3").Visible());
     Type("Text3", " AB  ");
-    s.Text3Enter();
-    EXPECT_EQ(s.GridRow(), 1);
-    EXPECT_EQ(s.GridCol(), 1);
+    EXPECT_TRUE(s.MSHFlexGrid1.EnterKey());
+    EXPECT_EQ(s.MSHFlexGrid1.Row(), 1);
+    EXPECT_EQ(s.MSHFlexGrid1.Col(), 1);
     EXPECT_TRUE(s.Get("Text1").Visible());
     EXPECT_EQ(s.Text("Text1").Text(), "321.7");
     EXPECT_EQ(s.TextMatrix(24, 3), " AB");
     EXPECT_EQ(s.Edit().Codes[23].Name.Raw(), " AB    ");
 
     // Enter from a name onto a free code's row lands on its tone 1 too.
-    s.MoveGridCell(1, 3);
+    s.MSHFlexGrid1.SetCurrentCell(1, 3);
     Type("Text3", "1234567");
-    s.Text3Enter();
-    EXPECT_EQ(s.GridRow(), 2);
-    EXPECT_EQ(s.GridCol(), 1);
+    EXPECT_TRUE(s.MSHFlexGrid1.EnterKey());
+    EXPECT_EQ(s.MSHFlexGrid1.Row(), 2);
+    EXPECT_EQ(s.MSHFlexGrid1.Col(), 1);
     EXPECT_EQ(s.Edit().Codes[0].Name.Raw(), "1234567");
 }
 
@@ -557,33 +564,36 @@ TEST_F(Frm2ToneStateTest, ACodeInUseWithoutACountShowsEmptyAndStaysUnlessCommitt
     Frm2ToneState& s = Loaded();
     EXPECT_EQ(s.TextMatrix(7, 1), "");
     EXPECT_EQ(s.TextMatrix(7, 3), "");
-    s.MoveGridCell(3, 1);
-    s.MoveGridCell(4, 1);
+    s.MSHFlexGrid1.SetCurrentCell(3, 1);
+    s.MSHFlexGrid1.SetCurrentCell(4, 1);
     s.CommandOKClick();
     EXPECT_EQ(CodeBytes(6), before);
 }
 
 TEST_F(Frm2ToneStateTest, ScrollCommitsTheToneAndHidesTheToneEditor) {
     Frm2ToneState& s = Loaded();
-    s.MoveGridCell(3, 1);
+    s.MSHFlexGrid1.SetCurrentCell(3, 1);
     Type("Text1", "750");
-    s.GridScroll();
+    s.MSHFlexGrid1.Scroll();
     EXPECT_FALSE(s.Get("Text1").Visible());
     EXPECT_EQ(s.TextMatrix(3, 1), "750.0");
     EXPECT_EQ(s.Edit().Codes[2].Tone1, 7500);
-    // The name editor stays where it was.
-    s.MoveGridCell(3, 3);
-    s.GridScroll();
-    EXPECT_TRUE(s.Get("Text3").Visible());
+    // A name is committed too; the grid closes every editor on a scroll.
+    s.MSHFlexGrid1.SetCurrentCell(3, 3);
+    Type("Text3", "N3");
+    s.MSHFlexGrid1.Scroll();
+    EXPECT_FALSE(s.Get("Text3").Visible());
+    EXPECT_EQ(s.Edit().Codes[2].Name.Raw(), "N3     ");
+    EXPECT_EQ(s.CurTone2Row(), 0);
 }
 
 TEST_F(Frm2ToneStateTest, ClickReopensTheCurrentCellAndNothingEntersBeforeLoading) {
     Frm2ToneState s(app);
-    s.MoveGridCell(2, 1);
-    s.GridClick();
+    s.MSHFlexGrid1.SetCurrentCell(2, 1);
+    s.MSHFlexGrid1.Click();
     EXPECT_FALSE(s.Get("Text1").Visible());
     Frm2ToneState& loaded = Loaded();
-    loaded.GridClick();  // the first cell is current after loading
+    loaded.MSHFlexGrid1.Click();  // the first cell is current after loading
     EXPECT_EQ(loaded.CurTone2Row(), 1);
     EXPECT_EQ(loaded.CurTone2Col(), 1);
     EXPECT_TRUE(loaded.Get("Text1").Visible());
@@ -592,7 +602,7 @@ TEST_F(Frm2ToneStateTest, ClickReopensTheCurrentCellAndNothingEntersBeforeLoadin
 
 TEST_F(Frm2ToneStateTest, OkCommitsTheCellStillBeingEdited) {
     Frm2ToneState& s = Loaded();
-    s.MoveGridCell(2, 1);
+    s.MSHFlexGrid1.SetCurrentCell(2, 1);
     Type("Text1", "1000");
     s.CommandOKClick();
     EXPECT_EQ(Stored().Codes[1].Empty, 0);

@@ -8,8 +8,10 @@
 #include <QTabWidget>
 
 #include "core/app.h"
+#include "ui/common/code_list_grid.h"
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
+#include "ui/common/grid_control.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -39,6 +41,10 @@ constexpr int kTabLeft = 120, kTabTop = 120, kTabWidth = 5400, kTabHeight = 6720
 constexpr int kListHeight = 315;
 constexpr int kLabelGap = 100;
 constexpr int kButtonTop = 6960, kButtonWidth = 1215, kButtonHeight = 375;
+constexpr int kGridWidth = 4935;
+
+// The name editor takes every printable character but "\" and "~".
+bool NameChar(char32_t c) { return c >= 32 && c <= 126 && c != U'\\' && c != U'~'; }
 
 }  // namespace
 
@@ -72,9 +78,16 @@ Frm2Tone::Frm2Tone(App& app, QWidget* parent)
         reject();
     });
 
+    Init2ToneGrid();
     state_.Load();
     mirror_ = new FormMirror(state_, this);
     mirror_->BindAll();
+    codeGrid_ = new CodeListGrid(state_.MSHFlexGrid1, MSHFlexGrid1, *mirror_);
+    const BoxInput tone{DecimalChar, false, true, true, true};
+    codeGrid_->SetColumnInput(1, tone);
+    codeGrid_->SetColumnInput(2, tone);
+    codeGrid_->SetColumnInput(3, BoxInput{NameChar, false, true, true, true});
+    codeGrid_->Sync();
     setWindowTitle(QString::fromStdString(state_.Caption()));
     for (int tab = 0; tab < 2; ++tab) SSTab1->setTabText(tab, QString::fromStdString(state_.TabCaption(tab)));
     SSTab1->setCurrentIndex(0);
@@ -84,7 +97,10 @@ Frm2Tone::Frm2Tone(App& app, QWidget* parent)
     PlaceLabels();
 }
 
+// What links the widgets to the state goes before the widgets do.
 Frm2Tone::~Frm2Tone() {
+    delete codeGrid_;
+    codeGrid_ = nullptr;
     delete mirror_;
     mirror_ = nullptr;
 }
@@ -96,6 +112,33 @@ void Frm2Tone::BuildTab0(QWidget* page) {
             Make<QComboBox>(page, Name("Combo1", i), Twips(3120, 180 + i * 420, 1215, kListHeight));
     }
     Check1 = Make<QCheckBox>(page, "Check1", Twips(3120, 2310, 2100, kListHeight));
+    MSHFlexGrid1 = Make<GridControl>(page, "MSHFlexGrid1", Twips(180, 2760, kGridWidth, 3480));
+    for (QLineEdit** editor : {&Text1, &Text3}) {
+        *editor = Make<QLineEdit>(page, editor == &Text1 ? "Text1" : "Text3", QRect());
+        (*editor)->setFrame(false);
+        (*editor)->setAlignment(Qt::AlignCenter);
+        (*editor)->hide();
+    }
+}
+
+// Shape, sizes, alignment and colours; the texts come from the state.
+void Frm2Tone::Init2ToneGrid() {
+    GridControl* g = MSHFlexGrid1;
+    g->setRedraw(false);
+    g->setCols(Frm2ToneState::kGridCols);
+    g->setRows(Frm2ToneState::kGridRows);
+    g->setFixedRows(1);
+    g->setFixedCols(1);
+    g->setRowHeight(0, 500);
+    g->setColWidth(0, 500);
+    const int width = static_cast<int>((kGridWidth - 500 - 300) / 3.0 + 0.5);
+    for (int c = 1; c < Frm2ToneState::kGridCols; ++c) g->setColWidth(c, width);
+    for (int c = 0; c < Frm2ToneState::kGridCols; ++c) {
+        g->setColAlignment(c, Qt::AlignCenter);
+        g->setCellForeColorAt(0, c, QColor(0, 0, 155));
+    }
+    for (int r = 1; r < Frm2ToneState::kGridRows; ++r) g->setCellForeColorAt(r, 0, QColor(0, 0, 255));
+    g->setRedraw(true);
 }
 
 void Frm2Tone::BuildTab1(QWidget* page) {
@@ -123,7 +166,7 @@ void Frm2Tone::PlaceLabels() {
 }
 
 void Frm2Tone::CommandOK_Click() {
-    mirror_->UserAction([this] { state_.CommandOKClick(); });
+    codeGrid_->Act([this] { state_.CommandOKClick(); });
     accept();
 }
 

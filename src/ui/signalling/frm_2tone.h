@@ -22,7 +22,9 @@ struct App;
 
 namespace kt::ui {
 
+class CodeListGrid;
 class FormMirror;
+class GridControl;
 
 namespace detail {
 // Built before the window and destroyed after it, so no widget outlives the state.
@@ -44,6 +46,9 @@ public:
     std::array<QLabel*, 5> Label1{};
     std::array<QComboBox*, 5> Combo1{};
     QCheckBox* Check1 = nullptr;
+    GridControl* MSHFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;  // tone editor of the code list
+    QLineEdit* Text3 = nullptr;  // name editor
     std::array<QLabel*, 2> Label2{};
     std::array<QComboBox*, 2> Combo2{};
     std::array<QLabel*, 4> Label3{};
@@ -54,11 +59,13 @@ public:
 private:
     void BuildTab0(QWidget* page);
     void BuildTab1(QWidget* page);
+    void Init2ToneGrid();
     void PlaceLabels();
     void CommandOK_Click();
 
     App& app_;
     FormMirror* mirror_ = nullptr;
+    CodeListGrid* codeGrid_ = nullptr;
 };
 
 // The opener of the Edit menu item and the tree node.

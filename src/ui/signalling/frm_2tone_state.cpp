@@ -50,7 +50,8 @@ void ShowItem(form::ListControl& list, int index, int def) {
 
 }  // namespace
 
-Frm2ToneState::Frm2ToneState(App& app) : app_(app) {
+Frm2ToneState::Frm2ToneState(App& app)
+    : MSHFlexGrid1(*this, kGridRows, kGridCols, 1, 1), app_(app) {
     for (int i = 0; i <= 4; ++i) AddLabel(Indexed("Label1", i));
     for (int i = 0; i <= 4; ++i) AddList(Indexed("Combo1", i));
     AddCheck("Check1");
@@ -65,8 +66,15 @@ Frm2ToneState::Frm2ToneState(App& app) : app_(app) {
     AddText("Text3").SetMaxLength(7);
     AddButton("CommandOK");
     AddButton("CommandCancel");
-    Text("Text1").SetVisible(false);
-    Text("Text3").SetVisible(false);
+    MSHFlexGrid1.SetColumnEditor(1, "Text1", 6);
+    MSHFlexGrid1.SetColumnEditor(2, "Text1", 6);
+    MSHFlexGrid1.SetColumnEditor(3, "Text3", 7);
+    MSHFlexGrid1.onRoute = [this](int row, int col) { return RouteCell(row, col); };
+    MSHFlexGrid1.onCommit = [this](int row, int col) { Save2ToneCell(row, col); };
+    MSHFlexGrid1.onOpen = [this](int, int col) {
+        if (col != 3) text1Help_ = 3410 + col;
+    };
+    MSHFlexGrid1.onEnter = [this](int row, int col) { return EnterInEditor(row, col); };
 }
 
 TwoToneBlock& Frm2ToneState::Edit() { return app_.model.gSignalEdit.TwoTone; }
@@ -95,12 +103,9 @@ std::pair<int, int> Frm2ToneState::PairBoxes(int item) {
 // ---- Load ----
 
 void Frm2ToneState::Load() {
-    loaded_ = false;
+    MSHFlexGrid1.SetLoaded(false);
+    MSHFlexGrid1.DropEditor();  // both editors hidden, no cell being edited
     unloaded_ = false;
-    curRow_ = 0;
-    curCol_ = 0;
-    Text("Text1").SetVisible(false);
-    Text("Text3").SetVisible(false);
 
     const auto option = [this](int id) { return OptionText(app_, id); };
     tabCaptions_[0] = option(60043);
@@ -112,7 +117,7 @@ void Frm2ToneState::Load() {
     Get("Label2_1").SetCaption(option(60050));
     SetCaption(option(60051));
     const int heads[kGridCols] = {60053, 60054, 60055, 60304};
-    for (int c = 0; c < kGridCols; ++c) Cell(0, c) = option(heads[c]);
+    for (int c = 0; c < kGridCols; ++c) MSHFlexGrid1.SetTextMatrix(0, c, option(heads[c]));
     Get("CommandOK").SetCaption(option(60024));
     Get("CommandCancel").SetCaption(option(60025));
     const std::string tone = option(60056);
@@ -124,7 +129,7 @@ void Frm2ToneState::Load() {
     Init2ToneGrid();
     app_.model.gSignalEdit = app_.model.gRadioData.Settings;
     Show2ToneData();
-    loaded_ = true;
+    MSHFlexGrid1.SetLoaded(true);
 }
 
 void Frm2ToneState::Init2ToneList() {
@@ -143,9 +148,8 @@ void Frm2ToneState::Init2ToneList() {
 }
 
 void Frm2ToneState::Init2ToneGrid() {
-    for (int r = 1; r < kGridRows; ++r) Cell(r, 0) = std::to_string(r - 1);
-    gridRow_ = 1;
-    gridCol_ = 1;
+    for (int r = 1; r < kGridRows; ++r) MSHFlexGrid1.SetTextMatrix(r, 0, std::to_string(r - 1));
+    MSHFlexGrid1.SetCurrentCell(1, 1);  // enters nothing while loading
 }
 
 void Frm2ToneState::Show2ToneData() {
@@ -179,15 +183,10 @@ void Frm2ToneState::ShowCodeRows() {
     const TwoToneBlock& t = Edit();
     for (int r = 1; r < kGridRows; ++r) {
         const TwoToneCode& c = t.Codes[static_cast<std::size_t>(r - 1)];
-        if (c.Empty == 0 && c.Count1 != 0) {
-            Cell(r, 1) = HzText(c.Tone1);
-            Cell(r, 2) = c.Count2 != 0 ? HzText(c.Tone2) : "";
-            Cell(r, 3) = RecordTextForDisplay(c.Name.Trimmed());
-        } else {
-            Cell(r, 1).clear();
-            Cell(r, 2).clear();
-            Cell(r, 3).clear();
-        }
+        const bool shown = c.Empty == 0 && c.Count1 != 0;
+        MSHFlexGrid1.SetTextMatrix(r, 1, shown ? HzText(c.Tone1) : "");
+        MSHFlexGrid1.SetTextMatrix(r, 2, shown && c.Count2 != 0 ? HzText(c.Tone2) : "");
+        MSHFlexGrid1.SetTextMatrix(r, 3, shown ? RecordTextForDisplay(c.Name.Trimmed()) : "");
     }
 }
 
@@ -257,7 +256,7 @@ void Frm2ToneState::Save2ToneData() {
 void Frm2ToneState::CommandOKClick() {
     if (unloaded_) return;
     Save2ToneData();
-    Save2ToneCell(curRow_, curCol_);
+    MSHFlexGrid1.Commit();  // the cell still being edited
     app_.model.gRadioData.Settings = app_.model.gSignalEdit;
     FixSignalCodeRefs(app_);
     unloaded_ = true;
@@ -267,72 +266,50 @@ void Frm2ToneState::CommandCancelClick() { unloaded_ = true; }
 
 // ---- Code list ----
 
-std::string& Frm2ToneState::Cell(int row, int col) {
-    return cells_[static_cast<std::size_t>(row * kGridCols + col)];
-}
-
-const std::string& Frm2ToneState::TextMatrix(int row, int col) const {
-    if (row < 0 || row >= kGridRows || col < 0 || col >= kGridCols) {
-        static const std::string kNone;
-        return kNone;
-    }
-    return cells_[static_cast<std::size_t>(row * kGridCols + col)];
-}
-
 const std::string& Frm2ToneState::TextArray(int index) const {
-    return TextMatrix(index < 0 ? -1 : index / kGridCols, index < 0 ? -1 : index % kGridCols);
+    if (index < 0) return TextMatrix(-1, -1);
+    return TextMatrix(index / kGridCols, index % kGridCols);
 }
 
-std::string Frm2ToneState::TakeFocusRequest() { return std::exchange(focusRequest_, std::string()); }
-
-void Frm2ToneState::MoveGridCell(int row, int col) {
-    if (row < 0 || row >= kGridRows || col < 0 || col >= kGridCols) return;
-    if (row == gridRow_ && col == gridCol_) return;
-    gridRow_ = row;
-    gridCol_ = col;
-    EnterCell(row, col);
-}
-
-void Frm2ToneState::GridClick() {
-    if (loaded_) EnterCell(gridRow_, gridCol_);
-}
-
-void Frm2ToneState::GridScroll() {
-    Save2ToneCell(gridRow_, gridCol_);
-    Text("Text1").SetVisible(false);
-}
-
-void Frm2ToneState::EnterCell(int row, int col) {
-    if (!loaded_) return;
+form::CodeList::Entry Frm2ToneState::RouteCell(int row, int col) {
+    using Entry = form::CodeList::Entry;
     // Tone 2 and the name belong to a code with tone 1: such a cell of a code without one
-    // opens tone 1 instead, unless tone 1 of that row is being typed and is about to be
-    // committed below. The grid moves straight to tone 1 and this one entry carries on with
-    // it, so a refusal never enters a cell from inside another entry.
-    if ((col == 2 || col == 3) && TextMatrix(row, 1).empty()) {
-        const bool toneOneComing =
-            curRow_ == row && curCol_ == 1 && platform::IsNumeric(Text("Text1").Text());
-        if (!toneOneComing) {
-            col = 1;
-            gridCol_ = 1;
-        }
+    // sends the user to tone 1, unless tone 1 of that row is being typed and the entering
+    // is about to commit it. Tone 1 is never refused, and nothing is refused while the
+    // user is being sent there, so this ends after the one move.
+    if (routing_ || (col != 2 && col != 3) || !TextMatrix(row, 1).empty()) return Entry::Open;
+    const bool toneOneComing = MSHFlexGrid1.EditorOpen() && MSHFlexGrid1.EditRow() == row &&
+                               MSHFlexGrid1.EditCol() == 1 && platform::IsNumeric(Text("Text1").Text());
+    if (toneOneComing) return Entry::Open;
+    // Sent back to the tone 1 being edited (its text was no number): that cell is entered
+    // again, committing it and opening afresh with what it holds now.
+    if (MSHFlexGrid1.EditorOpen() && MSHFlexGrid1.EditRow() == row && MSHFlexGrid1.EditCol() == 1) {
+        MSHFlexGrid1.Commit();
+        MSHFlexGrid1.DropEditor();
     }
-    Save2ToneCell(curRow_, curCol_);
-    curRow_ = row;
-    curCol_ = col;
-    auto& text1 = Text("Text1");
-    auto& text3 = Text("Text3");
-    text1.SetVisible(false);
-    text3.SetVisible(false);
-    if (row < 1 || col < 1) return;  // a fixed cell has no editor
-    auto& editor = col == 3 ? text3 : text1;
-    editor.SetText(TextMatrix(row, col));
-    if (col != 3) text1Help_ = 3410 + col;
-    editor.SetVisible(true);
-    focusRequest_ = editor.Name();
+    routing_ = true;
+    MSHFlexGrid1.SetCol(1);
+    routing_ = false;
+    return Entry::Refuse;
+}
+
+bool Frm2ToneState::EnterInEditor(int row, int col) {
+    auto& grid = MSHFlexGrid1;
+    if (col == 3) {  // the name: tone 1 of the next code
+        grid.SetRow(grid.NextRow(row));
+        grid.SetCol(1);
+    } else if (col == 1 && Text("Text1").Text().empty()) {
+        grid.SetRow(grid.NextRow(row));  // entering it commits the empty tone, freeing the code
+    } else if (col == 1) {
+        grid.Commit();
+        grid.SetCol(2);
+    } else {
+        grid.SetCol(3);
+    }
+    return true;
 }
 
 void Frm2ToneState::Save2ToneCell(int row, int col) {
-    if (curRow_ < 1 || curCol_ < 1) return;
     if (row < 1 || row >= kGridRows || col < 1 || col >= kGridCols) return;
     TwoToneCode& code = Edit().Codes[static_cast<std::size_t>(row - 1)];
 
@@ -341,7 +318,7 @@ void Frm2ToneState::Save2ToneCell(int row, int col) {
         const std::optional<std::string> bytes = RecordTextFromDisplay(Text("Text3").Text());
         if (!bytes) return;
         const std::string name = TrimFixStr(*bytes);
-        Cell(row, 3) = RecordTextForDisplay(name);
+        MSHFlexGrid1.SetTextMatrix(row, 3, RecordTextForDisplay(name));
         code.Name = name;
         return;
     }
@@ -350,14 +327,14 @@ void Frm2ToneState::Save2ToneCell(int row, int col) {
     std::uint16_t tone = 0;
     std::uint16_t count = 0;
     if (!typed) {
-        Cell(row, col).clear();
+        MSHFlexGrid1.SetTextMatrix(row, col, "");
         if (col == 1) {
-            Cell(row, 2).clear();
-            Cell(row, 3).clear();
+            MSHFlexGrid1.SetTextMatrix(row, 2, "");
+            MSHFlexGrid1.SetTextMatrix(row, 3, "");
         }
     } else {
         const double v = Clamp(*typed, kToneFloor, kToneCeiling);
-        Cell(row, col) = platform::FormatNumber(v, "#0.0");
+        MSHFlexGrid1.SetTextMatrix(row, col, platform::FormatNumber(v, "#0.0"));
         tone = Tenths(v);
         count = TimerCount(v, 16);
     }
@@ -374,25 +351,6 @@ void Frm2ToneState::Save2ToneCell(int row, int col) {
         code.Count2 = count;
         code.Tone2 = tone;
     }
-}
-
-void Frm2ToneState::Text1Enter() {
-    if (!loaded_ || curCol_ < 1) return;
-    const int row = gridRow_;
-    if (curCol_ == 1 && Text("Text1").Text().empty()) {
-        MoveGridCell(row % kCodeCount + 1, 1);  // entering it frees this code
-    } else if (curCol_ == 1) {
-        Save2ToneCell(curRow_, curCol_);
-        MoveGridCell(row, 2);
-    } else if (curCol_ == 2) {
-        MoveGridCell(row, 3);
-    }
-}
-
-void Frm2ToneState::Text3Enter() {
-    if (!loaded_ || curCol_ < 1) return;
-    MoveGridCell(gridRow_ % kCodeCount + 1, gridCol_);
-    MoveGridCell(gridRow_, 1);
 }
 
 }  // namespace kt::ui

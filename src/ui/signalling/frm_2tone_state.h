@@ -5,15 +5,15 @@
 // the copy back and moves channels off codes that were freed. Load() alone is what the
 // printout runs: every control, tab caption and code-list cell is filled without a window.
 //
-// The code list is modelled as the grid behaves: a current cell that the user or the
-// program moves (MoveGridCell), a click, a scroll and Enter in either editor. Every rule
-// runs here; the Qt dialog only places the editors and moves its grid to GridRow/GridCol.
+// The code list is the shared code-list grid (core/code_list.h) with this list's rules:
+// what each cell shows, what a commit stores, where Enter goes, which cell is refused.
 #pragma once
 
 #include <array>
 #include <string>
 #include <utility>
 
+#include "core/code_list.h"
 #include "core/form_state.h"
 
 namespace kt {
@@ -33,7 +33,7 @@ public:
 
     // The load: captions, lists, grid, the working copy and the show routine.
     void Load();
-    bool Is2ToneLoaded() const { return loaded_; }
+    bool Is2ToneLoaded() const { return MSHFlexGrid1.Loaded(); }
 
     // ---- Tab control SSTab1 ----
     const std::string& TabCaption(int tab) const;  // "" outside 0..1
@@ -48,34 +48,21 @@ public:
     void Text2LostFocus(int index);
 
     // ---- Code list MSHFlexGrid1 with editors Text1 (tones) and Text3 (name) ----
+    // The grid: cells, current cell, entering, click, scroll and Enter (core/code_list.h).
+    // A tone-2 or name cell of a code without tone 1 sends the user to that code's tone 1.
+    form::CodeList MSHFlexGrid1;
     int Rows() const { return kGridRows; }
     int Cols() const { return kGridCols; }
     // Cell texts (UTF-8); "" outside the grid. TextArray(row * Cols() + col) is the same cell.
-    const std::string& TextMatrix(int row, int col) const;
+    const std::string& TextMatrix(int row, int col) const { return MSHFlexGrid1.TextMatrix(row, col); }
     const std::string& TextArray(int index) const;
-    int GridRow() const { return gridRow_; }
-    int GridCol() const { return gridCol_; }
-    // The current cell is moved (by the user or the program). When it changes, the cell is
-    // entered: the cell left behind is committed and the new cell's editor opens; a tone-2 or
-    // name cell of a code without tone 1 is refused for that code's tone-1 cell. A cell
-    // outside the grid changes nothing.
-    void MoveGridCell(int row, int col);
-    // A click on the grid: the current cell is entered again.
-    void GridClick();
-    // Scrolling the grid commits the current cell and hides the tone editor.
-    void GridScroll();
-    // Enter in the tone editor and in the name editor.
-    void Text1Enter();
-    void Text3Enter();
     // Commits the open editor's text into cell (row, col) and that row's code entry.
     void Save2ToneCell(int row, int col);
-    int CurTone2Row() const { return curRow_; }
-    int CurTone2Col() const { return curCol_; }
+    // The cell whose editor is open (0, 0 for none).
+    int CurTone2Row() const { return MSHFlexGrid1.EditRow(); }
+    int CurTone2Col() const { return MSHFlexGrid1.EditCol(); }
     // Help context of the tone editor: 3410 + its column.
     int Text1HelpContext() const { return text1Help_; }
-    // The editor that has just been opened and should take the focus ("Text1", "Text3");
-    // read once, then cleared.
-    std::string TakeFocusRequest();
 
     // ---- Buttons ----
     // OK: stores the header and the open cell, copies the settings block back, repairs the
@@ -101,21 +88,15 @@ private:
     void Combo2Click(int index);
     void Save2ToneData();
     void Check2ToneFre(int index);
-    void EnterCell(int row, int col);
-    std::string& Cell(int row, int col);
+    form::CodeList::Entry RouteCell(int row, int col);
+    bool EnterInEditor(int row, int col);
 
     App& app_;
-    bool loaded_ = false;
     bool unloaded_ = false;
     std::array<std::string, 2> tabCaptions_{};
     int tab_ = 0;
-    std::array<std::string, kGridRows * kGridCols> cells_{};
-    int gridRow_ = 1;
-    int gridCol_ = 1;
-    int curRow_ = 0;
-    int curCol_ = 0;
     int text1Help_ = 0;
-    std::string focusRequest_;
+    bool routing_ = false;
 };
 
 }  // namespace kt::ui
