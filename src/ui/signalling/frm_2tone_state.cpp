@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "core/app.h"
-#include "core/records.h"
 #include "core/channel_ops.h"
 #include "core/channel_tables.h"
-#include "core/default_data.h"
 #include "core/fixed_text.h"
 #include "core/lang_texts.h"
 #include "core/record_text.h"
+#include "core/records.h"
 #include "platform/numbers.h"
 
 namespace kt::ui {

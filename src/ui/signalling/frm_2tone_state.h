@@ -27,7 +27,6 @@ class Frm2ToneState : public form::FormState {
 public:
     static constexpr int kGridRows = 25;  // header row and codes 0 to 23
     static constexpr int kGridCols = 4;   // number, tone 1, tone 2, name
-    static constexpr int kCodeCount = 24;
 
     explicit Frm2ToneState(App& app);
 
