@@ -16,6 +16,7 @@
 #include "ui/settings/frm_option.h"
 #include "ui/settings/frm_scan.h"
 #include "ui/settings/frm_test_data.h"
+#include "ui/signalling/frm_2tone.h"
 #include "ui/signalling/frm_dtmf.h"
 #include "ui/signalling/frm_commu_book.h"
 
@@ -62,6 +63,7 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     launcher.Register(DialogId::FrmCommuBook, [&app, &window](QWidget* owner) {
         ShowFrmCommuBook(app, window.fileCommands().fileDialogs(), owner);
     });
+    launcher.Register(DialogId::Frm2Tone, [&app](QWidget* owner) { ShowFrm2Tone(app, owner); });
 }
 
 }  // namespace kt::ui
