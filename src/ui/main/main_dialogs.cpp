@@ -8,6 +8,7 @@
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_model.h"
 #include "ui/settings/frm_test_data.h"
+#include "ui/fivetone/frm_5tone.h"
 
 namespace kt::ui {
 
@@ -26,6 +27,7 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     });
     launcher.Register(DialogId::FrmComSet, [&app](QWidget* owner) { ShowFrmComSet(app, owner); });
     launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
+    launcher.Register(DialogId::Frm5Tone, [&app](QWidget* owner) { ShowFrm5Tone(app, owner); });
 }
 
 }  // namespace kt::ui
