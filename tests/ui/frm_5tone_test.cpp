@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "ui/common/dialog_launcher.h"
 #include "ui/common/grid_control.h"
 #include "ui/fivetone/frm_5tone.h"
+#include "ui/fivetone/frm_5tone_def_ts.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_dialogs.h"
 
@@ -149,6 +152,99 @@ TEST_F(Frm5ToneTest, OkWithAShortOwnIdKeepsTheDialogOpen) {
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(SettingsBytes(), before);
+}
+
+}  // namespace
+}  // namespace kt::ui
+
+namespace kt::ui {
+namespace {
+
+class Frm5ToneGridTest : public test::FiveToneFixture {
+protected:
+    std::unique_ptr<Frm5Tone> Open() {
+        auto d = std::make_unique<Frm5Tone>(app);
+        d->show();
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        return d;
+    }
+};
+
+TEST_F(Frm5ToneGridTest, CellEditorsOpenOverTheirCellAndEnterWalksTheRow) {
+    Tone5().OwnId = "12345";
+    auto d = Open();
+    GridControl* grid = d->grid();
+    EXPECT_EQ(grid->rows(), 101);
+    EXPECT_EQ(grid->textMatrix(1, 0), "0");
+    EXPECT_EQ(grid->textMatrix(1, 3), "ZVEI1");
+    EXPECT_EQ(grid->textMatrix(1, 4), "70");
+
+    grid->setFocus();  // as a click on the grid does first
+    grid->setCurrentCell(1, 2);
+    QTest::qWait(10);
+    auto* code = d->findChild<QLineEdit*>("Text3");
+    ASSERT_TRUE(code->isVisible());
+    const QRect cell = grid->cellRect(1, 2).translated(grid->pos());
+    EXPECT_EQ(code->geometry(), cell);
+    EXPECT_EQ(QApplication::focusWidget(), code);
+    QTest::keyClicks(code, "11zz22");
+    EXPECT_EQ(code->text(), "1122");
+    QTest::keyClick(code, Qt::Key_Return);
+    QTest::qWait(10);
+    EXPECT_EQ(grid->textMatrix(1, 2), "1E2E");
+    auto* standard = d->findChild<QComboBox*>("Combo2");
+    ASSERT_TRUE(standard->isVisible());
+    EXPECT_FALSE(code->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), standard);
+    QTest::keyClick(standard, Qt::Key_Return);
+    QTest::qWait(10);
+    auto* length = d->findChild<QComboBox*>("Combo3");
+    ASSERT_TRUE(length->isVisible());
+    QTest::keyClick(length, Qt::Key_Return);
+    QTest::qWait(10);
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_EQ(grid->col(), 2);
+    EXPECT_TRUE(code->isVisible());
+
+    // Scrolling commits and closes the editor.
+    QTest::keyClicks(code, "5");
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->value() + 3);
+    QTest::qWait(10);
+    EXPECT_FALSE(code->isVisible());
+    EXPECT_EQ(grid->textMatrix(2, 2), "5");
+    EXPECT_EQ(app.model.gSignalEdit.Tone5.Codes[1].Code.Trimmed(), "5");
+
+    // The side text shows 21 lines.
+    auto* side = d->findChild<QPlainTextEdit*>("Text1");
+    EXPECT_EQ(side->blockCount(), 22);  // the last line end starts an empty block
+    EXPECT_FALSE(side->toPlainText().contains('\r'));
+    d->findChild<QPushButton*>("CommandOK")->click();
+    EXPECT_EQ(Tone5().Codes[0].Code.Trimmed(), "1E2E");
+    EXPECT_EQ(Tone5().Codes[1].Len, 1);
+}
+
+TEST_F(Frm5ToneGridTest, UserStandardButtonOpensItsDialogAndRefreshesTheSideText) {
+    Tone5().OwnId = "12345";
+    Tone5().Standard = 15;
+    auto d = Open();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<Frm5ToneDefTS*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        seen = true;
+        auto* box = dialog->findChild<QLineEdit*>("Text1_15");
+        box->setText("1000");
+        emit box->textEdited("1000");
+        dialog->findChild<QPushButton*>("CommandOK")->click();
+    });
+    d->findChild<QPushButton*>("Command4")->click();
+    EXPECT_TRUE(seen);
+    const auto lines = test::CrLfLines(d->state().Text("Text1").Text());
+    EXPECT_EQ(lines[17], "F 1000.0");
+    EXPECT_TRUE(d->findChild<QPlainTextEdit*>("Text1")->toPlainText().contains("F 1000.0"));
+    d->reject();
+    EXPECT_EQ(Tone5().UserFreqs[15], 9300);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/app.h"
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
+#include "ui/fivetone/release_focus.h"
 #include "ui/common/grid_control.h"
 #include "ui/common/twips.h"
 #include "ui/fivetone/frm_5tone_def_ts.h"
@@ -114,9 +115,10 @@ Frm5Tone::Frm5Tone(App& app, QWidget* parent) : QDialog(parent), app_(app), stat
 }
 
 Frm5Tone::~Frm5Tone() {
-    // The mirror goes before the state it watches.
+    // The mirror goes before the state it watches; no focus rule runs from here on.
     delete mirror_;
     mirror_ = nullptr;
+    ReleaseFocus(this);
     state_.onChanged = nullptr;
     state_.onFocus = nullptr;
     state_.showUserStandard = nullptr;
@@ -194,17 +196,27 @@ void Frm5Tone::BuildControls() {
     auto* text2 = findChild<QLineEdit*>("Text2");
     InstallBoxInput(text2, {DigitChar, false, true, true, true});
     InstallFocusLost(text2, [this] {
+        if (mirror_ == nullptr) return;  // closing
         // Cancel always closes: leaving the own ID for it checks nothing.
         if (QApplication::focusWidget() == findChild<QWidget*>("CommandCancel")) return;
+        if (state_.Text("Text2").Text().size() >= 5) {
+            // Runs before the control that takes the focus acts (a grid cell opens its
+            // editor only after the own ID has been carried into the codes).
+            Act([this] { state_.Text2LostFocus(); });
+            return;
+        }
+        // The refusal shows a message: after the focus change, not inside it.
         QPointer<Frm5Tone> self(this);
         QTimer::singleShot(0, this, [self] {
-            if (self && self->isVisible()) self->Act([self] { self->state_.Text2LostFocus(); });
+            if (self && self->mirror_ != nullptr && self->isVisible()) self->Act([self] { self->state_.Text2LostFocus(); });
         });
     });
     for (int i = 0; i <= 1; ++i) {
         auto* box = findChild<QLineEdit*>(Name("Text4", i));
         InstallBoxInput(box, {HexChar, true, true, true, true});
-        InstallFocusLost(box, [this, i] { Act([this, i] { state_.Text4LostFocus(i); }); });
+        InstallFocusLost(box, [this, i] {
+            if (mirror_ != nullptr) Act([this, i] { state_.Text4LostFocus(i); });
+        });
     }
     InstallBoxInput(text3, {HexChar, true, true, true, true});
     InstallBoxInput(text6, {[](char32_t c) { return c >= 32 && c <= 126 && c != '\\' && c != '~'; }, false, true, true, false});

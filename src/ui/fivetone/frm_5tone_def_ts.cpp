@@ -7,6 +7,7 @@
 
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
+#include "ui/fivetone/release_focus.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -26,7 +27,9 @@ Frm5ToneDefTS::Frm5ToneDefTS(App& app, QWidget* parent) : QDialog(parent), state
         box->setGeometry(TwipsToPixelsX(x), TwipsToPixelsY(y), TwipsToPixelsX(1095), TwipsToPixelsY(285));
         box->setAlignment(Qt::AlignCenter);
         InstallBoxInput(box, {DecimalChar, false, true, true, true});
-        InstallFocusLost(box, [this, i] { mirror_->UserAction([this, i] { state_.Text1LostFocus(i); }); });
+        InstallFocusLost(box, [this, i] {
+            if (mirror_ != nullptr) mirror_->UserAction([this, i] { state_.Text1LostFocus(i); });
+        });
         auto* label = new QLabel(this);
         label->setObjectName(QString("Label1_%1").arg(i));
         label->setGeometry(TwipsToPixelsX(x - 240), TwipsToPixelsY(y), TwipsToPixelsX(200), TwipsToPixelsY(285));
@@ -48,7 +51,9 @@ Frm5ToneDefTS::Frm5ToneDefTS(App& app, QWidget* parent) : QDialog(parent), state
 }
 
 Frm5ToneDefTS::~Frm5ToneDefTS() {
-    delete mirror_;  // before the state it watches
+    delete mirror_;  // before the state it watches; no focus rule runs from here on
+    mirror_ = nullptr;
+    ReleaseFocus(this);
 }
 
 void Frm5ToneDefTS::OnOk() {

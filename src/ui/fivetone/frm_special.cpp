@@ -8,6 +8,7 @@
 
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
+#include "ui/fivetone/release_focus.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -55,7 +56,9 @@ FrmSpecial::FrmSpecial(App& app, Frm5ToneState& five, QWidget* parent) : QDialog
     for (QLineEdit* box : {called0, called1}) {
         box->setAlignment(Qt::AlignCenter);
         InstallBoxInput(box, {calledId, true, true, true, true});
-        InstallFocusLost(box, [this, i] { mirror_->UserAction([this, i] { state_.Text1LostFocus(i); }); });
+        InstallFocusLost(box, [this, i] {
+            if (mirror_ != nullptr) mirror_->UserAction([this, i] { state_.Text1LostFocus(i); });
+        });
         ++i;
     }
     data->setAlignment(Qt::AlignCenter);
@@ -76,7 +79,9 @@ FrmSpecial::FrmSpecial(App& app, Frm5ToneState& five, QWidget* parent) : QDialog
 }
 
 FrmSpecial::~FrmSpecial() {
-    delete mirror_;  // before the state it watches
+    delete mirror_;  // before the state it watches; no focus rule runs from here on
+    mirror_ = nullptr;
+    ReleaseFocus(this);
 }
 
 void FrmSpecial::OnOk() {
