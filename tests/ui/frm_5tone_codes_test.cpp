@@ -46,30 +46,27 @@ protected:
         SetCode(Tone5().Codes[1], "E612345");
         SetCode(Tone5().Codes[99], "1");
         s = std::make_unique<Frm5ToneState>(app);
-        s->onFocus = [this](const std::string& name) { focus.push_back(name); };
         s->Load();
     }
     // The user enters a cell.
-    void Enter(int row, int col) { s->MoveGridCell(row, col); }
+    void Enter(int row, int col) { s->Grid().SetCurrentCell(row, col); }
     bool Open(const char* editor) const { return s->Get(editor).Visible(); }
 
     std::unique_ptr<Frm5ToneState> s;
-    std::vector<std::string> focus;
 };
 
 TEST_F(CodeListTest, EditorsOpenOnlyWhereTheRowAllowsThem) {
     Enter(1, 2);
     EXPECT_TRUE(Open("Text3"));
     EXPECT_EQ(s->Text("Text3").Text(), "123");
-    EXPECT_EQ(focus.back(), "Text3");
-    EXPECT_EQ(s->CurTone5Row, 1);
-    EXPECT_EQ(s->CurTone5Col, 2);
+    EXPECT_EQ(s->CurTone5Row(), 1);
+    EXPECT_EQ(s->CurTone5Col(), 2);
     s->Text("Text3").SetText("1122");
     // Standard cell of a row with no code: nothing opens, the code editor was committed.
     Enter(5, 3);
     EXPECT_TRUE(Open("Text3"));
     EXPECT_FALSE(Open("Combo2"));
-    EXPECT_EQ(s->CurTone5Row, 1);
+    EXPECT_EQ(s->CurTone5Row(), 1);
     EXPECT_EQ(Edit().Codes[0].Code.Trimmed(), "1E2E");
     EXPECT_EQ(Edit().Codes[0].Len, 4);
     EXPECT_EQ(s->Grid().TextMatrix(1, 2), "1E2E");
@@ -84,12 +81,12 @@ TEST_F(CodeListTest, EditorsOpenOnlyWhereTheRowAllowsThem) {
     EXPECT_FALSE(Open("Text3"));
     EXPECT_EQ(Edit().Codes[0].Code.Trimmed(), "9E9");
     // A click on the current cell reopens nothing new; after a scroll it opens again.
-    s->GridClick();
+    s->Grid().Click();
     EXPECT_TRUE(Open("Combo2"));
-    s->GridScroll();
+    s->Grid().Scroll();
     EXPECT_FALSE(Open("Combo2"));
-    EXPECT_EQ(s->CurTone5Row, 0);
-    s->GridClick();
+    EXPECT_EQ(s->CurTone5Row(), 0);
+    s->Grid().Click();
     EXPECT_TRUE(Open("Combo2"));
 }
 
@@ -104,13 +101,13 @@ TEST_F(CodeListTest, ChoosingAStandardSetsTheToneLengthBeforeTheCommit) {
     EXPECT_EQ(test::CrLfLines(s->Text("Text1").Text()).front(), "EIA");
     s->List("Combo2").SetListIndex(15);
     EXPECT_EQ(s->Grid().TextMatrix(1, 4), "70");
-    s->EditorEnter("Combo2");  // commits and moves to the tone length
+    s->Grid().EnterKey();  // commits and moves to the tone length
     EXPECT_EQ(Edit().Codes[0].Standard, 15);
     EXPECT_TRUE(Open("Combo3"));
     EXPECT_EQ(s->List("Combo3").Text(), "70");
 
     // With no row edited, the standard editor changes nothing.
-    s->GridScroll();
+    s->Grid().Scroll();
     const std::string side = s->Text("Text1").Text();
     s->List("Combo2").SetText("EIA");
     EXPECT_EQ(s->Text("Text1").Text(), side);
@@ -123,7 +120,7 @@ TEST_F(CodeListTest, CommittingAnEmptyCodeFreesTheEntryAndKeepsItsSettings) {
     s->Grid().SetTextMatrix(2, 1, "");
     Enter(1, 2);
     s->Text("Text3").SetText("");
-    s->EditorEnter("Text3");  // empty: the next row, same column
+    s->Grid().EnterKey();  // empty: the next row, same column
     const Tone5Code& e = Edit().Codes[0];
     EXPECT_EQ(e.Empty, 1);
     EXPECT_EQ(e.Len, 0);
@@ -138,25 +135,25 @@ TEST_F(CodeListTest, EnterMovesThroughTheRowAndWrapsFromTheLastRow) {
     // Code cell of row 100, empty text: row 1's code cell.
     Enter(100, 2);
     s->Text("Text3").SetText("");
-    s->EditorEnter("Text3");
+    s->Grid().EnterKey();
     EXPECT_EQ(s->Grid().Row(), 1);
     EXPECT_EQ(s->Grid().Col(), 2);
     EXPECT_TRUE(Open("Text3"));
-    EXPECT_EQ(s->CurTone5Row, 1);
+    EXPECT_EQ(s->CurTone5Row(), 1);
     EXPECT_EQ(Edit().Codes[99].Empty, 1);
 
     // A code, then Enter through standard, tone length and on to the next row's code.
     Enter(100, 2);
     s->Text("Text3").SetText("12");
-    s->EditorEnter("Text3");
+    s->Grid().EnterKey();
     EXPECT_TRUE(Open("Combo2"));
-    EXPECT_EQ(s->CurTone5Col, 3);
-    s->EditorEnter("Combo2");
+    EXPECT_EQ(s->CurTone5Col(), 3);
+    s->Grid().EnterKey();
     EXPECT_TRUE(Open("Combo3"));
     s->List("Combo3").SetText("55");
-    s->EditorEnter("Combo3");
+    s->Grid().EnterKey();
     EXPECT_EQ(s->Grid().Row(), 1);
-    EXPECT_EQ(s->CurTone5Col, 2);
+    EXPECT_EQ(s->CurTone5Col(), 2);
     EXPECT_TRUE(Open("Text3"));
     EXPECT_EQ(Edit().Codes[99].ToneLength, 55);
     EXPECT_EQ(Edit().Codes[99].Code.Trimmed(), "12");
@@ -164,7 +161,7 @@ TEST_F(CodeListTest, EnterMovesThroughTheRowAndWrapsFromTheLastRow) {
     // The name: Enter goes to the next row's type column, which opens nothing.
     Enter(1, 5);
     s->Text("Text6").SetText(" AB ");
-    s->EditorEnter("Text6");
+    s->Grid().EnterKey();
     EXPECT_EQ(Edit().Codes[0].Name.Trimmed(), " AB");
     EXPECT_EQ(s->Grid().Row(), 2);
     EXPECT_EQ(s->Grid().Col(), 1);
@@ -172,7 +169,7 @@ TEST_F(CodeListTest, EnterMovesThroughTheRowAndWrapsFromTheLastRow) {
 
 TEST_F(CodeListTest, DoubleClickResetsASpecialCallAfterAsking) {
     Edit().Codes[1].Standard = 3;
-    s->Grid().SetCurrent(2, 2);
+    s->Grid().SetCurrentCell(2, 2);
     prompts.Answer(platform::PromptAnswer::Cancel);
     s->GridDblClick();
     EXPECT_EQ(s->Grid().TextMatrix(2, 1), "PTTID");
@@ -187,7 +184,7 @@ TEST_F(CodeListTest, DoubleClickResetsASpecialCallAfterAsking) {
     EXPECT_TRUE(Open("Text3"));
     EXPECT_EQ(s->Text("Text3").Text(), "");
     // An ordinary code cell: nothing beyond the click.
-    s->Grid().SetCurrent(1, 2);
+    s->Grid().SetCurrentCell(1, 2);
     s->GridDblClick();
     EXPECT_EQ(Messages().size(), 2u);
 }
@@ -195,7 +192,7 @@ TEST_F(CodeListTest, DoubleClickResetsASpecialCallAfterAsking) {
 TEST_F(CodeListTest, AScrollKeepsALaterSpecialCallFromBeingOverwritten) {
     Enter(1, 2);
     s->Text("Text3").SetText("777");
-    s->GridScroll();
+    s->Grid().Scroll();
     EXPECT_EQ(Edit().Codes[0].Code.Trimmed(), "7E7");
     // The builder writes the row, then the user clicks elsewhere.
     Edit().Codes[0].Code = "E6SelfID";

@@ -78,7 +78,7 @@ TEST_F(Frm5ToneStateTest, HiddenLoadFillsEveryCaptionListAndValueAndChangesNoDat
     EXPECT_FALSE(s.Get("Combo1_9").Enabled());
     EXPECT_EQ(s.List("Combo1_11").Text(), "20");
     EXPECT_EQ(s.CurInfoCodeID, 1);
-    EXPECT_TRUE(s.Is5ToneLoaded);
+    EXPECT_TRUE(s.Is5ToneLoaded());
     for (const char* editor : {"Text3", "Combo2", "Combo3", "Text6"}) EXPECT_FALSE(s.Get(editor).Visible()) << editor;
     // The last standard list shown is the PTT-ID end code's.
     EXPECT_EQ(test::CrLfLines(s.Text("Text1").Text()).front(), "EIA");

@@ -40,7 +40,7 @@ protected:
     bool Build(int mode, int type, const std::string& calledId, const std::string& data = "",
                const std::string& separator = "A", int row = 1) {
         app.model.gSpecialCallMode = static_cast<std::int16_t>(mode);
-        five->Grid().SetCurrent(row, 0);
+        five->Grid().SetCurrentCell(row, 0);
         FrmSpecialState s(app, *five);
         s.Load();
         s.List("Combo1_1").SetListIndex(type);
@@ -57,7 +57,7 @@ TEST_F(OwnIdAndSpecialTest, BuilderLoadsForItsTarget) {
     Loaded();
     for (int mode : {0, 1, 2}) {
         app.model.gSpecialCallMode = static_cast<std::int16_t>(mode);
-        five->Grid().SetCurrent(mode == 0 ? 5 : 0, 0);
+        five->Grid().SetCurrentCell(mode == 0 ? 5 : 0, 0);
         Edit().AniSeparator = mode == 0 ? 13 : 9;
         FrmSpecialState s(app, *five);
         s.Load();
@@ -275,15 +275,14 @@ TEST_F(OwnIdAndSpecialTest, SpecialButtonsSetTheTarget) {
     int userStandard = 0;
     s.showUserStandard = [&] { ++userStandard; };
     // Command1 commits an open code editor first; Command2 leaves it open.
-    s.Grid().SetCurrent(3, 2);
-    s.GridEnterCell();
+    s.Grid().SetCurrentCell(3, 2);
     s.Text("Text3").SetText("12");
     s.Command2Click();
     EXPECT_TRUE(s.Get("Text3").Visible());
     EXPECT_EQ(Edit().Codes[2].Empty, 1);
     s.Command1Click();
     EXPECT_FALSE(s.Get("Text3").Visible());
-    EXPECT_EQ(s.CurTone5Row, 0);
+    EXPECT_EQ(s.CurTone5Row(), 0);
     EXPECT_EQ(Edit().Codes[2].Code.Trimmed(), "12");
     s.Command3Click();
     EXPECT_EQ(modes, (std::vector<int>{1, 0, 2}));

@@ -18,6 +18,7 @@
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
 #include "ui/fivetone/release_focus.h"
+#include "ui/common/code_list_grid.h"
 #include "ui/common/grid_control.h"
 #include "ui/common/twips.h"
 #include "ui/fivetone/frm_5tone_def_ts.h"
@@ -26,7 +27,6 @@
 namespace kt::ui {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 QString Name(const char* base, int index) { return QString("%1_%2").arg(base).arg(index); }
 
 template <typename W>
@@ -42,29 +42,6 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, int x, int y, int w, in
     box->setAlignment(Qt::AlignCenter);
     return box;
 }
-
-// Enter in a cell editor moves the grid's current cell instead of the focus.
-class EditorEnter final : public QObject {
-public:
-    EditorEnter(QWidget* editor, std::function<void()> rule) : QObject(editor), rule_(std::move(rule)) {
-        editor->setProperty("ktEnterAsTab", true);  // no Enter-as-Tab on top of this
-        editor->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-        if (auto* combo = qobject_cast<QComboBox*>(watched); combo != nullptr && combo->view()->isVisible())
-            return false;
-        rule_();
-        return true;
-    }
-
-private:
-    std::function<void()> rule_;
-};
 
 }  // namespace
 
@@ -115,7 +92,10 @@ Frm5Tone::Frm5Tone(App& app, QWidget* parent) : QDialog(parent), app_(app), stat
 }
 
 Frm5Tone::~Frm5Tone() {
-    // The mirror goes before the state it watches; no focus rule runs from here on.
+    // The grid link and the mirror go before the state they watch; no focus rule runs from
+    // here on.
+    delete codeGrid_;
+    codeGrid_ = nullptr;
     delete mirror_;
     mirror_ = nullptr;
     ReleaseFocus(this);
@@ -150,24 +130,18 @@ void Frm5Tone::BuildControls() {
 
     // The code list and its cell editors.
     grid_ = Make<GridControl>(this, "MSHFlexGrid1", 120, 4600, 10700, 3700);
-    grid_->setRows(CodeGridCells::kRows);
-    grid_->setCols(CodeGridCells::kCols);
-    grid_->setFixedRows(1);
-    grid_->setFixedCols(2);
+    grid_->setRows(101);
+    grid_->setCols(6);
     grid_->setRowHeight(0, 500);
     const int widths[] = {400, 1200, 4300, 1600, 1800, 1050};
-    for (int c = 0; c < CodeGridCells::kCols; ++c) {
+    for (int c = 0; c < 6; ++c) {
         grid_->setColWidth(c, widths[c]);
         grid_->setColAlignment(c, Qt::AlignCenter);
         grid_->setCellForeColorAt(0, c, QColor(0, 0, 155));
     }
-    for (int r = 1; r < CodeGridCells::kRows; ++r) grid_->setCellForeColorAt(r, 0, QColor(0, 0, 255));
-    auto* text3 = Make<QLineEdit>(this, "Text3", 0, 0, 4300, 285);
-    auto* text6 = Make<QLineEdit>(this, "Text6", 0, 0, 1050, 285);
-    for (QLineEdit* box : {text3, text6}) {
-        box->setFrame(false);
-        box->setAlignment(Qt::AlignCenter);
-    }
+    for (int r = 1; r < 101; ++r) grid_->setCellForeColorAt(r, 0, QColor(0, 0, 255));
+    Make<QLineEdit>(this, "Text3", 0, 0, 4300, 285);
+    Make<QLineEdit>(this, "Text6", 0, 0, 1050, 285);
     Make<QComboBox>(this, "Combo2", 0, 0, 1600, 315);
     Make<QComboBox>(this, "Combo3", 0, 0, 1800, 315);
 
@@ -218,17 +192,10 @@ void Frm5Tone::BuildControls() {
             if (mirror_ != nullptr) Act([this, i] { state_.Text4LostFocus(i); });
         });
     }
-    InstallBoxInput(text3, {HexChar, true, true, true, true});
-    InstallBoxInput(text6, {[](char32_t c) { return c >= 32 && c <= 126 && c != '\\' && c != '~'; }, false, true, true, false});
     InstallBoxInput(findChild<QLineEdit*>("Text5"), {HexChar, true, true, true, false});
     auto* text7 = findChild<QLineEdit*>("Text7");
     InstallBoxInput(text7, {AsciiPrintable, false, false, true, false});
     text7->setProperty("ktEnterAsTab", true);  // Enter does nothing in the name box
-    for (const char* editor : {"Text3", "Combo2", "Combo3", "Text6"}) {
-        new EditorEnter(findChild<QWidget*>(editor), [this, name = std::string(editor)] {
-            Act([this, &name] { state_.EditorEnter(name); });
-        });
-    }
 
     connect(findChild<QPushButton*>("CommandOK"), &QPushButton::clicked, this, [this] { OnOk(); });
     connect(findChild<QPushButton*>("CommandCancel"), &QPushButton::clicked, this, [this] { OnCancel(); });
@@ -239,21 +206,10 @@ void Frm5Tone::BuildControls() {
 }
 
 void Frm5Tone::ConnectGrid() {
-    connect(grid_, &GridControl::cellEntered, this, [this](int row, int col) {
-        if (syncingGrid_) return;
-        Act([&] {
-            state_.Grid().SetCurrent(row, col);
-            state_.GridEnterCell();
-        });
-    });
-    connect(grid_, &GridControl::gridClick, this, [this] { Act([this] { state_.GridClick(); }); });
+    codeGrid_ = new CodeListGrid(state_.Grid(), grid_, *mirror_);
+    codeGrid_->SetColumnInput(2, {HexChar, true, true, true, true});
+    codeGrid_->SetColumnInput(5, {[](char32_t c) { return c >= 32 && c <= 126 && c != '\\' && c != '~'; }, false, true, true, false});
     connect(grid_, &GridControl::gridDblClick, this, [this] { Act([this] { state_.GridDblClick(); }); });
-    auto scrolled = [this] {
-        if (syncingGrid_) return;
-        Act([this] { state_.GridScroll(); });
-    };
-    connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
-    connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
 }
 
 void Frm5Tone::Act(const std::function<void()>& action) {
@@ -263,9 +219,8 @@ void Frm5Tone::Act(const std::function<void()>& action) {
 
 void Frm5Tone::SyncAll() {
     if (mirror_ == nullptr) return;
-    mirror_->Sync();
-    SyncGrid();
-    PlaceEditor();
+    if (codeGrid_ != nullptr) codeGrid_->Sync();
+    else mirror_->Sync();
     if (!pendingFocus_.empty()) {
         const std::string name = pendingFocus_;
         pendingFocus_.clear();
@@ -274,37 +229,6 @@ void Frm5Tone::SyncAll() {
             if (auto* box = qobject_cast<QLineEdit*>(w)) box->selectAll();
         }
     }
-}
-
-void Frm5Tone::SyncGrid() {
-    const CodeGridCells& cells = state_.Grid();
-    syncingGrid_ = true;
-    if (gridSeen_ != cells.Revision()) {
-        gridSeen_ = cells.Revision();
-        grid_->setRedraw(false);
-        for (int r = 0; r < CodeGridCells::kRows; ++r) {
-            for (int c = 0; c < CodeGridCells::kCols; ++c) {
-                const QString text = Q(cells.TextMatrix(r, c));
-                if (grid_->textMatrix(r, c) != text) grid_->setTextMatrix(r, c, text);
-            }
-        }
-        grid_->setRedraw(true);
-    }
-    if (grid_->row() != cells.Row() || grid_->col() != cells.Col()) grid_->setCurrentCell(cells.Row(), cells.Col());
-    syncingGrid_ = false;
-}
-
-void Frm5Tone::PlaceEditor() {
-    const int row = state_.CurTone5Row;
-    const int col = state_.CurTone5Col;
-    if (row < 1 || col < 2) return;
-    const char* names[] = {"Text3", "Combo2", "Combo3", "Text6"};
-    QWidget* editor = findChild<QWidget*>(names[col - 2]);
-    if (editor == nullptr || !editor->isVisible()) return;
-    const QRect cell = grid_->cellRect(row, col).translated(grid_->pos());
-    if (qobject_cast<QLineEdit*>(editor) != nullptr) editor->setGeometry(cell);
-    else editor->setGeometry(cell.x(), cell.y(), cell.width(), editor->height());
-    editor->raise();
 }
 
 void Frm5Tone::FocusControl(const std::string& name) { pendingFocus_ = name; }

@@ -15,6 +15,7 @@ struct App;
 
 namespace kt::ui {
 
+class CodeListGrid;
 class FormMirror;
 class GridControl;
 
@@ -40,8 +41,6 @@ protected:
 private:
     void BuildControls();
     void ConnectGrid();
-    void SyncGrid();
-    void PlaceEditor();
     void FocusControl(const std::string& name);
     // Runs a rule as the user's action, then refreshes.
     void Act(const std::function<void()>& action);
@@ -50,8 +49,7 @@ private:
     Frm5ToneState state_;
     FormMirror* mirror_ = nullptr;
     GridControl* grid_ = nullptr;
-    std::uint64_t gridSeen_ = 0;
-    bool syncingGrid_ = false;
+    CodeListGrid* codeGrid_ = nullptr;
     std::string pendingFocus_;
 };
 

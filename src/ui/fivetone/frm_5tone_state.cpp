@@ -61,30 +61,6 @@ char HexPairChar(char hi, char lo) {
 
 }  // namespace
 
-// ---- Grid cells ----
-
-const std::string& CodeGridCells::TextMatrix(int row, int col) const {
-    static const std::string empty;
-    if (row < 0 || row >= kRows || col < 0 || col >= kCols) return empty;
-    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-}
-
-void CodeGridCells::SetTextMatrix(int row, int col, std::string text) {
-    if (row < 0 || row >= kRows || col < 0 || col >= kCols) return;
-    auto& cell = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-    if (cell == text) return;
-    cell = std::move(text);
-    ++revision_;
-}
-
-void CodeGridCells::SetCurrent(int row, int col) {
-    if (row < 0 || row >= kRows || col < 0 || col >= kCols) return;
-    if (row_ == row && col_ == col) return;
-    row_ = row;
-    col_ = col;
-    ++revision_;
-}
-
 // ---- Controls ----
 
 Frm5ToneState::Frm5ToneState(App& app) : app_(app) {
@@ -132,6 +108,15 @@ Frm5ToneState::Frm5ToneState(App& app) : app_(app) {
     AddButton("Command3");
     AddButton("CommandOK");
     AddButton("CommandCancel");
+
+    grid_.SetColumnEditor(2, "Text3", 40);
+    grid_.SetColumnEditor(3, "Combo2");
+    grid_.SetColumnEditor(4, "Combo3");
+    grid_.SetColumnEditor(5, "Text6", 7);
+    grid_.onRoute = [this](int row, int col) { return RouteCell(row, col); };
+    grid_.onCommit = [this](int row, int col) { Save5ToneCell(row, col); };
+    grid_.onOpen = [this](int, int) { openingStandard_ = false; };
+    grid_.onEnter = [this](int, int) { return EnterInEditor(); };
 }
 
 FiveToneBlock& Frm5ToneState::Edit() { return app_.model.gSignalEdit.Tone5; }
@@ -149,17 +134,15 @@ void Frm5ToneState::ShowMessage(const std::string& text) {
 // ---- Load ----
 
 void Frm5ToneState::Load() {
-    Is5ToneLoaded = false;
-    CurTone5Row = 0;
-    CurTone5Col = 0;
+    grid_.SetLoaded(false);
+    grid_.DropEditor();
     CurInfoCodeID = 0;
-    HideEditors();
     SetCaptions();
     Init5ToneList();
     Init5ToneGrid();
     app_.model.gSignalEdit = app_.model.gRadioData.Settings;
     Show5ToneData();
-    Is5ToneLoaded = true;
+    grid_.SetLoaded(true);
 }
 
 void Frm5ToneState::SetCaptions() {
@@ -228,8 +211,8 @@ void Frm5ToneState::Init5ToneList() {
 }
 
 void Frm5ToneState::Init5ToneGrid() {
-    for (int r = 1; r < CodeGridCells::kRows; ++r) grid_.SetTextMatrix(r, 0, std::to_string(r - 1));
-    grid_.SetCurrent(CodeGridCells::kRows - 1, 0);
+    for (int r = 1; r < grid_.Rows(); ++r) grid_.SetTextMatrix(r, 0, std::to_string(r - 1));
+    grid_.SetCurrentCell(grid_.Rows() - 1, 0);  // not loaded yet: enters nothing
 }
 
 // ---- Settings lists ----
@@ -409,7 +392,7 @@ bool Frm5ToneState::CommandOK() {
         FocusTo("Text2");
         return false;
     }
-    Save5ToneCell(CurTone5Row, CurTone5Col);
+    grid_.Commit();
     Save5ToneData();
     if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
     if (!IsInfoKillStunWakenOK()) return false;
@@ -543,11 +526,7 @@ bool Frm5ToneState::Text2LostFocus() {
     }
     OldSelfID = TrimFixStr(Edit().OwnId.Raw());
     Edit().OwnId = OwnIdShown();
-    if (Get("Text3").Visible()) {
-        Save5ToneCell(CurTone5Row, CurTone5Col);
-        Get("Text3").SetVisible(false);
-        CurTone5Row = 0;
-    }
+    CloseCodeEditor();
     Save5ToneData();
     ReplaceSelfIdInCodes();
     Show5ToneData();
@@ -582,12 +561,12 @@ void Frm5ToneState::Combo4Click(int index) {
     Show5ToneStandard(name);
 }
 
+void Frm5ToneState::CloseCodeEditor() {
+    if (grid_.OpenEditor() == &Get("Text3")) grid_.CloseEditor();
+}
+
 void Frm5ToneState::Command1Click() {
-    if (Get("Text3").Visible()) {
-        Save5ToneCell(CurTone5Row, CurTone5Col);
-        Get("Text3").SetVisible(false);
-        CurTone5Row = 0;
-    }
+    CloseCodeEditor();
     app_.model.gSpecialCallMode = 0;
     if (showSpecial) showSpecial();
 }
@@ -609,56 +588,19 @@ void Frm5ToneState::Command4Click() {
 
 // ---- Code-list grid ----
 
-void Frm5ToneState::HideEditors() {
-    for (const char* name : {"Text3", "Combo2", "Combo3", "Text6"}) Get(name).SetVisible(false);
-}
-
-void Frm5ToneState::MoveGridCell(int row, int col) {
-    if (row < 0 || row >= CodeGridCells::kRows || col < 0 || col >= CodeGridCells::kCols) return;
-    if (grid_.Row() == row && grid_.Col() == col) return;
-    grid_.SetCurrent(row, col);
-    GridEnterCell();
-}
-
-void Frm5ToneState::GridEnterCell() {
-    if (!Is5ToneLoaded) return;
-    const int r = grid_.Row();
-    const int c = grid_.Col();
-    if (r == CurTone5Row && c == CurTone5Col) return;
-    if (c == 2 && !grid_.TextMatrix(r, 1).empty()) return;
-    Save5ToneCell(CurTone5Row, CurTone5Col);
-    if (c > 2 && grid_.TextMatrix(r, 2).empty() && grid_.TextMatrix(r, 1) != "PTTID") return;
-    CurTone5Row = r;
-    CurTone5Col = c;
-    HideEditors();
-    OpenEditor(r, c);
-}
-
-void Frm5ToneState::OpenEditor(int row, int col) {
-    const std::string& cell = grid_.TextMatrix(row, col);
-    std::string editor;
-    switch (col) {
-        case 2: editor = "Text3"; Text(editor).SetText(cell); break;
-        case 5: editor = "Text6"; Text(editor).SetText(cell); break;
-        case 3:
-        case 4: {
-            editor = col == 3 ? "Combo2" : "Combo3";
-            ListControl& list = List(editor);
-            int index = 0;
-            for (int i = 0; i < list.Count(); ++i) {
-                if (list.Item(i) == cell) {
-                    index = i;
-                    break;
-                }
-            }
-            // Only a change of the selection runs the list's rule, as a user's choice does.
-            if (list.ListIndex() != index) list.SetListIndex(index);
-            break;
-        }
-        default: return;
+form::CodeList::Entry Frm5ToneState::RouteCell(int row, int col) {
+    using Entry = form::CodeList::Entry;
+    // The code of a special call has no editor: it is reset by a double-click.
+    if (col == 2 && !grid_.TextMatrix(row, 1).empty()) return Entry::Refuse;
+    // Standard, tone length and name belong to a row with a code or a PTT-ID code, as the
+    // cell shows it once the open editor is committed (committing twice writes the same).
+    grid_.Commit();
+    if (col > 2 && grid_.TextMatrix(row, 2).empty() && grid_.TextMatrix(row, 1) != "PTTID") return Entry::CommitOnly;
+    if (col == 3) {
+        openingStandard_ = true;
+        standardBefore_ = List("Combo2").ListIndex();
     }
-    Get(editor).SetVisible(true);
-    FocusTo(editor);
+    return Entry::Open;
 }
 
 void Frm5ToneState::Save5ToneCell(int row, int col) {
@@ -693,22 +635,18 @@ void Frm5ToneState::Save5ToneCell(int row, int col) {
 }
 
 void Frm5ToneState::Combo2Click() {
-    if (CurTone5Row == 0) return;
+    if (openingStandard_) {
+        // Opening the editor on the entry it shows already is no choice.
+        openingStandard_ = false;
+        if (List("Combo2").ListIndex() == standardBefore_) return;
+    }
+    const int row = CurTone5Row();
+    if (row < 1 || row > 100) return;
     const std::string name = List("Combo2").Text();
     Show5ToneStandard(name);
     const int length = DefaultToneLength(name);
-    Edit().Codes[static_cast<std::size_t>(CurTone5Row - 1)].ToneLength = static_cast<std::uint8_t>(length);
-    grid_.SetTextMatrix(CurTone5Row, 4, std::to_string(length));
-}
-
-void Frm5ToneState::GridClick() {
-    if (Is5ToneLoaded) GridEnterCell();
-}
-
-void Frm5ToneState::GridScroll() {
-    Save5ToneCell(CurTone5Row, CurTone5Col);
-    HideEditors();
-    CurTone5Row = 0;
+    Edit().Codes[static_cast<std::size_t>(row - 1)].ToneLength = static_cast<std::uint8_t>(length);
+    grid_.SetTextMatrix(row, 4, std::to_string(length));
 }
 
 void Frm5ToneState::GridDblClick() {
@@ -726,25 +664,31 @@ void Frm5ToneState::GridDblClick() {
     e.Empty = 1;
     grid_.SetTextMatrix(r, 1, "");
     grid_.SetTextMatrix(r, 2, "");
-    GridEnterCell();
+    grid_.EnterCell();
 }
 
-void Frm5ToneState::EditorEnter(const std::string& editor) {
+bool Frm5ToneState::EnterInEditor() {
+    // Each move of the current cell enters the new cell: the editor is committed there.
     const int r = grid_.Row();
     const int c = grid_.Col();
-    const int next = r >= 100 ? 1 : r + 1;
-    if (editor == "Text3") {
-        if (!Text("Text3").Text().empty()) MoveGridCell(r, c + 1);
-        else MoveGridCell(next, c);
-    } else if (editor == "Combo2") {
-        MoveGridCell(r, c + 1);
-    } else if (editor == "Combo3") {
-        MoveGridCell(r, 2);
-        MoveGridCell(next, 2);
-    } else if (editor == "Text6") {
-        MoveGridCell(next, c);
-        MoveGridCell(next, 1);
+    const int next = grid_.NextRow(r);
+    switch (c) {
+        case 2:
+            if (!Text("Text3").Text().empty()) grid_.SetCol(c + 1);
+            else grid_.SetRow(next);
+            break;
+        case 3: grid_.SetCol(c + 1); break;
+        case 4:
+            grid_.SetCol(2);
+            grid_.SetRow(next);
+            break;
+        case 5:
+            grid_.SetRow(next);
+            grid_.SetCol(1);
+            break;
+        default: return false;
     }
+    return true;
 }
 
 }  // namespace kt::ui

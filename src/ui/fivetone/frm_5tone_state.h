@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/code_list.h"
 #include "core/form_state.h"
 
 namespace kt {
@@ -17,28 +18,6 @@ struct Tone5Code;
 }
 
 namespace kt::ui {
-
-// The cells of the code-list grid `MSHFlexGrid1`: 101 rows (row 0 the headings) by 6
-// columns, and the current cell.
-class CodeGridCells {
-public:
-    static constexpr int kRows = 101;
-    static constexpr int kCols = 6;
-
-    const std::string& TextMatrix(int row, int col) const;
-    void SetTextMatrix(int row, int col, std::string text);
-    int Row() const { return row_; }
-    int Col() const { return col_; }
-    // Moves the current cell (no rule runs; the dialog's state runs EnterCell itself).
-    void SetCurrent(int row, int col);
-    std::uint64_t Revision() const { return revision_; }
-
-private:
-    std::array<std::array<std::string, kCols>, kRows> cells_{};
-    int row_ = kRows - 1;
-    int col_ = 0;
-    std::uint64_t revision_ = 1;
-};
 
 class Frm5ToneState : public form::FormState {
 public:
@@ -74,23 +53,19 @@ public:
     void Command3Click();  // special call for the PTT-ID end code
     void Command4Click();  // user-defined standard
 
-    // The code-list grid.
-    CodeGridCells& Grid() { return grid_; }
-    const CodeGridCells& Grid() const { return grid_; }
-    // The grid's current cell moved to (row, col), by the user or by a program move.
-    void MoveGridCell(int row, int col);
-    void GridEnterCell();
-    void GridClick();
-    void GridDblClick();
-    void GridScroll();
+    // The code-list grid `MSHFlexGrid1`: 101 rows (row 0 the headings) by 6 columns, with the
+    // cell editors Text3, Combo2, Combo3 and Text6 of columns 2 to 5.
+    form::CodeList& Grid() { return grid_; }
+    const form::CodeList& Grid() const { return grid_; }
+    // Commits the editor of (row, col) into code entry `row` and the cell.
     void Save5ToneCell(int row, int col);
-    // Enter in one of the four cell editors ("Text3", "Combo2", "Combo3", "Text6").
-    void EditorEnter(const std::string& editor);
+    // Double-click on the current cell: resets a special call after asking.
+    void GridDblClick();
 
-    // Dialog state.
-    bool Is5ToneLoaded = false;
-    int CurTone5Row = 0;
-    int CurTone5Col = 0;
+    // Dialog state: the cell whose editor is open (row 0 for none), the information code shown.
+    bool Is5ToneLoaded() const { return grid_.Loaded(); }
+    int CurTone5Row() const { return grid_.EditRow(); }
+    int CurTone5Col() const { return grid_.EditCol(); }
     int CurInfoCodeID = 0;
     std::string OldSelfID;
 
@@ -113,14 +88,19 @@ private:
     void Combo6Click();
     void Combo7Click(int index);
     void ShowCodeRow(int row);
-    void HideEditors();
-    void OpenEditor(int row, int col);
+    form::CodeList::Entry RouteCell(int row, int col);
+    bool EnterInEditor();
+    // Closes the code editor when it is open, committing it first.
+    void CloseCodeEditor();
     void FocusTo(const std::string& name);
     void ShowMessage(const std::string& text);
     std::string OwnIdShown() const;
 
     App& app_;
-    CodeGridCells grid_;
+    form::CodeList grid_{*this, 101, 6, 1, 2};
+    // While the standard editor opens: its entry before, so only a change runs its rule.
+    bool openingStandard_ = false;
+    int standardBefore_ = -1;
 };
 
 }  // namespace kt::ui
