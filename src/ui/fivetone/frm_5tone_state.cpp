@@ -242,8 +242,6 @@ void Frm5ToneState::Show5ToneData() {
     List("Combo1_2").SetListIndex(b.OwnIdResponse <= 2 ? b.OwnIdResponse : 0);
     if (b.ToneLength < 30 || b.ToneLength > 100) b.ToneLength = 70;
     List("Combo1_3").SetText(std::to_string(b.ToneLength));
-    // Stored names of the settings below: Delay1 is the list labelled 60081, ResetTime 60307,
-    // Delay2 60308, Interval 60309.
     SelectComboText(List("Combo1_4"), std::to_string(b.Delay1 * 10));
     SelectComboText(List("Combo1_5"), platform::FormatNumber(b.ResetTime / 10.0, "#0.0"));
     SelectComboText(List("Combo1_6"), std::to_string(b.Delay2 * 10));
@@ -341,8 +339,9 @@ void Frm5ToneState::Save5ToneData() {
     b.Standard = static_cast<std::uint8_t>(std::max(0, List("Combo1_1").ListIndex()));
     b.OwnIdResponse = static_cast<std::uint8_t>(std::max(0, List("Combo1_2").ListIndex()));
     b.ToneLength = static_cast<std::uint8_t>(Number(List("Combo1_3").Text(), 70));
-    // Stored names: Delay1 is the list labelled 60081, ResetTime 60307, Delay2 60308,
-    // Interval 60309.
+    // The record's names of the settings the lists are labelled after: Delay1 is the list of
+    // text 60081, ResetTime 60307, Delay2 60308, Interval 60309. RadioByte (the block's first
+    // byte) and Spare (of each code) are passed through unread.
     b.Delay1 = static_cast<std::uint8_t>(List("Combo1_4").ListIndex() + 1);
     b.ResetTime = static_cast<std::uint8_t>(std::max(0, List("Combo1_5").ListIndex()));
     b.Delay2 = static_cast<std::uint8_t>(List("Combo1_6").ListIndex() + 1);
