@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
 
 #include "core/app.h"
@@ -164,6 +166,7 @@ void Frm5Tone::BuildControls() {
     auto* side = Make<QPlainTextEdit>(this, "Text1", 10950, 60, 2500, 10140);
     side->setReadOnly(true);
     side->setLineWrapMode(QPlainTextEdit::NoWrap);
+    side->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     resize(TwipsToPixelsX(13560), TwipsToPixelsY(10320));
 
     // Box rules.
