@@ -1,6 +1,7 @@
 #include "ui/main/main_dialogs.h"
 
 #include "core/app.h"
+#include "print/frm_print_list.h"
 #include "ui/common/dialog_launcher.h"
 #include "ui/main/frm_about.h"
 #include "ui/main/frm_com_set.h"
@@ -28,6 +29,7 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     launcher.Register(DialogId::FrmComSet, [&app](QWidget* owner) { ShowFrmComSet(app, owner); });
     launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
     launcher.Register(DialogId::FrmDTMF, [&app](QWidget* owner) { ShowDTMFDialog(app, owner); });
+    launcher.Register(DialogId::FrmPrintList, [&app](QWidget* owner) { print::ShowPrintListDialog(app, owner); });
 }
 
 }  // namespace kt::ui
