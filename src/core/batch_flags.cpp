@@ -49,7 +49,18 @@ void ParseToneText(const App& app, std::string_view text, std::int16_t position,
         toneType = 0;
         return;
     }
-    if (platform::IsNumeric(text) || TrimFixStr(text) == LangText(app, 4030)) {
+    ParseToneText(platform::IsNumeric(text) ? std::string() : LangText(app, 4030), text, position, toneType,
+                  ctcssIndex, dcsCode, dcsPolarity);
+}
+
+void ParseToneText(std::string_view customToneText, std::string_view text, std::int16_t position,
+                   std::int16_t& toneType, std::int16_t& ctcssIndex, std::int16_t& dcsCode,
+                   std::int16_t& dcsPolarity) {
+    if (position == 0) {
+        toneType = 0;
+        return;
+    }
+    if (platform::IsNumeric(text) || TrimFixStr(text) == customToneText) {
         toneType = 1;
         ctcssIndex = static_cast<std::int16_t>(position - 1);
         return;

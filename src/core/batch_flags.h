@@ -34,6 +34,11 @@ std::int16_t IsFlagSet(std::uint8_t flag);
 // Outputs the entry does not concern are left alone.
 void ParseToneText(const App& app, std::string_view text, std::int16_t position, std::int16_t& toneType,
                    std::int16_t& ctcssIndex, std::int16_t& dcsCode, std::int16_t& dcsPolarity);
+// The same with the custom-tone text (text 4030) read once by the caller: a batch over the
+// whole table would otherwise read the language file for every DCS entry.
+void ParseToneText(std::string_view customToneText, std::string_view text, std::int16_t position,
+                   std::int16_t& toneType, std::int16_t& ctcssIndex, std::int16_t& dcsCode,
+                   std::int16_t& dcsPolarity);
 
 // The value of `text` with every character of `remove` taken out, rounded to a 16-bit
 // integer; `defaultValue` when empty, not a number, or outside -32768..32767.

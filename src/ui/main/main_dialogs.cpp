@@ -2,14 +2,18 @@
 
 #include "core/app.h"
 #include "print/frm_print_list.h"
+#include "ui/channels/frm_ch_batch.h"
+#include "ui/channels/frm_ch_edit.h"
 #include "ui/common/dialog_launcher.h"
 #include "ui/main/frm_about.h"
 #include "ui/main/frm_com_set.h"
 #include "ui/main/frm_language.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_model.h"
 #include "ui/settings/frm_test_data.h"
 #include "ui/signalling/frm_dtmf.h"
+#include "ui/signalling/frm_commu_book.h"
 
 namespace kt::ui {
 
@@ -30,6 +34,11 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
     launcher.Register(DialogId::FrmDTMF, [&app](QWidget* owner) { ShowDTMFDialog(app, owner); });
     launcher.Register(DialogId::FrmPrintList, [&app](QWidget* owner) { print::ShowPrintListDialog(app, owner); });
+    launcher.Register(DialogId::FrmCHBatch, [&app](QWidget* owner) { ShowBatchDialog(app, owner); });
+    launcher.Register(DialogId::FrmCHEdit, [&app](QWidget* owner) { ShowChannelEditDialog(app, owner); });
+    launcher.Register(DialogId::FrmCommuBook, [&app, &window](QWidget* owner) {
+        ShowFrmCommuBook(app, window.fileCommands().fileDialogs(), owner);
+    });
 }
 
 }  // namespace kt::ui
