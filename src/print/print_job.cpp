@@ -16,7 +16,7 @@ const LangTable kPrintFailed = {"", "Printing failed.", "打印失败。"};
 }  // namespace
 
 PrintSections StandardSections() {
-    return {{{0, nullptr},
+    return {{{0, Prt_UHFChannel},
              {3, nullptr},
              {4, Prt_DTMF},
              {5, nullptr},
