@@ -21,11 +21,11 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 PageFrame::PageFrame(const App& app, QPrinter& printer, PrinterSeam& seam)
-    : app_(app), printer_(printer), seam_(seam) {
+    : app_(app), printer_(printer), seam_(seam), metrics_(font_) {
     // Arial metrics (Liberation Sans on Linux), as on the printers the layout was made for;
     // Chinese falls back to the system's CJK face.
     font_.setFamily("Arial");
-    font_.setPointSizeF(10);
+    SetFontSize(10);
 }
 
 PageFrame::~PageFrame() {
@@ -35,14 +35,21 @@ PageFrame::~PageFrame() {
 double PageFrame::ScaleWidth() const { return printer_.width(); }
 double PageFrame::ScaleHeight() const { return printer_.height(); }
 
-void PageFrame::SetFontSize(double points) { font_.setPointSizeF(points); }
-void PageFrame::SetFontBold(bool bold) { font_.setBold(bold); }
-
-double PageFrame::TextWidth(const std::string& text) const {
-    return QFontMetricsF(font_, &printer_).horizontalAdvance(Q(text));
+void PageFrame::SetFontSize(double points) {
+    font_.setPointSizeF(points);
+    metrics_ = QFontMetricsF(font_, &printer_);
 }
 
-double PageFrame::LineHeight() const { return QFontMetricsF(font_, &printer_).lineSpacing(); }
+void PageFrame::SetFontBold(bool bold) {
+    font_.setBold(bold);
+    metrics_ = QFontMetricsF(font_, &printer_);
+}
+
+double PageFrame::TextWidth(const std::string& text) const {
+    return metrics_.horizontalAdvance(Q(text));
+}
+
+double PageFrame::LineHeight() const { return metrics_.lineSpacing(); }
 
 void PageFrame::Ensure() {
     if (!started_) {
@@ -62,7 +69,7 @@ void PageFrame::DrawLine(const QString& text) {
         Ensure();
         painter_.setFont(font_);
         // The current point is the top of the text; Qt draws from the baseline.
-        const double ascent = QFontMetricsF(font_, &printer_).ascent();
+        const double ascent = metrics_.ascent();
         painter_.drawText(QPointF(CurrentX, CurrentY + ascent), text);
         topOfPage_ = false;
     }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <functional>
@@ -115,6 +116,7 @@ private:
     PrinterSeam& seam_;
     QPainter painter_;
     QFont font_;
+    QFontMetricsF metrics_;
     int page_ = 1;
     int pagesStarted_ = 0;
     bool started_ = false;

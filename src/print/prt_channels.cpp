@@ -34,51 +34,61 @@ std::string SlotName(int n) {
     return std::to_string(n - 1);
 }
 
-std::string ToneText(const App& app, int type, int ctcss, int dcs, int invert) {
+// The language texts of the blocks, read once per section: the language file is read on
+// every look-up.
+struct BlockTexts {
+    explicit BlockTexts(const App& app)
+        : channel(LangText(app, 1751)), rx(LangText(app, 1101)), offset(LangText(app, 1102)),
+          step(LangText(app, 1104)), bandwidth(LangText(app, 1106)), power(LangText(app, 1109)),
+          none(LangText(app, 1206)), custom(LangText(app, 4031)) {}
+    std::string channel, rx, offset, step, bandwidth, power, none, custom;
+};
+
+std::string ToneText(const BlockTexts& texts, int type, int ctcss, int dcs, int invert) {
     if (type == 1) {
         if (ctcss > kCustomCtcssIndex || ctcss < 0) ctcss = 0;
-        if (ctcss == kCustomCtcssIndex) return LangText(app, 4031);
+        if (ctcss == kCustomCtcssIndex) return texts.custom;
         return std::string(kCtcssTones[static_cast<std::size_t>(ctcss)]);
     }
     if (type == 2) {
         if (dcs >= kDcsCodeCount || dcs < 0) dcs = 0;
         return DcsText(static_cast<std::int16_t>(dcs), invert > 0 ? 1 : 0);
     }
-    return LangText(app, 1206);
+    return texts.none;
 }
 
-std::string SignalText(const App& app, const ChannelInfo& ch) {
+std::string SignalText(const BlockTexts& texts, const ChannelInfo& ch) {
     switch (ch.OptSignal) {
         case 1: return "DTMF M" + std::to_string(ch.DtmfCode + 1);
         case 2: return "2tone " + std::to_string(ch.TwoToneCode);
         case 3: return "5tone " + std::to_string(ch.FiveToneCode);
-        default: return LangText(app, 1206);
+        default: return texts.none;
     }
 }
 
-void PrintBlock(const App& app, PageFrame& frame, ui::FrmCHEditState& s, const ChannelInfo& ch) {
+void PrintBlock(const App& app, const BlockTexts& x, PageFrame& frame, ui::FrmCHEditState& s, const ChannelInfo& ch) {
     const auto caption = [&s](const char* name) { return s.Get(name).Caption(); };
     const auto entry = [&s](const char* list, int value) { return Entry(s.List(list), value); };
     const Texts& t = app.texts;
-    frame.CaptionLine(5, LangText(app, 1751) + " " + SlotName(ch.ChannelNo));
-    frame.Row({{10, LangText(app, 1101)},
+    frame.CaptionLine(5, x.channel + " " + SlotName(ch.ChannelNo));
+    frame.Row({{10, x.rx},
                {30, StoredToFreText(app, ch.RxFreq.Raw()) + " MHz"},
-               {55, LangText(app, 1102)},
+               {55, x.offset},
                {75, entry("Combo2", ch.OffsetDir) + " " + StoredToOffsetText(app, ch.Offset.Raw()) + " MHz"}});
     frame.Row({{10, caption("Label1_2")},
                {30, RecordTextForDisplay(TrimFixStr(ch.Name.Raw()))},
-               {55, LangText(app, 1104)},
+               {55, x.step},
                {75, entry("Combo1_0", ch.Step)}});
-    frame.Row({{10, LangText(app, 1106)},
+    frame.Row({{10, x.bandwidth},
                {30, entry("Combo1_1", ch.Bandwidth)},
-               {55, LangText(app, 1109)},
+               {55, x.power},
                {75, entry("Combo1_2", ch.Power)}});
     frame.Row({{10, caption("Label2_5")},
-               {30, ToneText(app, ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.DeDcsInvert)},
+               {30, ToneText(x, ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.DeDcsInvert)},
                {55, caption("Label2_10")},
-               {75, ToneText(app, ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.EnDcsInvert)}});
+               {75, ToneText(x, ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.EnDcsInvert)}});
     frame.Row({{10, caption("Label2_4")},
-               {30, SignalText(app, ch)},
+               {30, SignalText(x, ch)},
                {55, caption("Label2_9")},
                {75, entry("Combo1_11", ch.SquelchMode)}});
     frame.Row({{10, caption("Label2_7")}, {30, entry("Combo1_7", ch.PttId)}});
@@ -117,6 +127,7 @@ void Prt_UHFChannel(App& app, PageFrame& frame) {
     }
 
     HiddenDialog<ui::FrmCHEditState> dialog(frame, app);
+    const BlockTexts texts(app);
     const auto start = [&] {
         frame.PrintTitle();
         frame.Heading(heading);
@@ -137,7 +148,7 @@ void Prt_UHFChannel(App& app, PageFrame& frame) {
             const auto it = std::find_if(table.begin(), table.begin() + count,
                                          [n](const ChannelInfo& ch) { return ch.ChannelNo == n; });
             frame.KeepLines(kBlockLines);
-            PrintBlock(app, frame, *dialog, *it);
+            PrintBlock(app, texts, frame, *dialog, *it);
         }
         frame.PageEnd();
     }

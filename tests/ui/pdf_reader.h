@@ -2,6 +2,7 @@
 // poppler-utils (pages and size, words with their boxes, ink per page).
 #pragma once
 
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,0 +1,250 @@
+// The printed sections, each from a known data set, printed to PDF and read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include "core/default_data.h"
+#include "core/disk_form.h"
+#include "pdf_reader.h"
+#include "print/page_frame.h"
+#include "print/print_job.h"
+#include "print/print_sections.h"
+#include "shipped_language_fixture.h"
+#include "ui/signalling/frm_dtmf_state.h"
+
+namespace kt::print {
+namespace {
+
+namespace fs = std::filesystem;
+using test::PdfPage;
+using test::PdfWord;
+
+constexpr double kMargin = 6.35 / 25.4 * 72;
+
+class PrintSectionsTest : public test::ShippedLanguageFixture {
+protected:
+    void SetUp() override {
+        ShippedLanguageFixture::SetUp();
+        InitPrintText(app.texts);
+        InitAllData(app);
+        seam = std::make_unique<test::PdfPrinterSeam>(dir / "out.pdf");
+    }
+
+    // Prints the ticked items (elements of PrintItems) and reads the PDF back.
+    std::vector<PdfPage> Print(std::initializer_list<int> items) {
+        PrintItems flags{};
+        for (int i : items) flags[static_cast<std::size_t>(i)] = 1;
+        fs::remove(seam->path);
+        result = PrintSelectedData(app, flags, *seam, 0, nullptr, StandardSections());
+        EXPECT_EQ(result.outcome, PrintOutcome::Printed);
+        EXPECT_EQ(result.dialogsLeftLoaded, 0);
+        std::vector<PdfPage> pages = test::ReadPdf(seam->path);
+        EXPECT_EQ(static_cast<int>(pages.size()), result.pages);
+        for (std::size_t p = 0; p < pages.size(); ++p) ExpectAboveFooter(pages[p], static_cast<int>(p + 1));
+        return pages;
+    }
+
+    // Every word of the page above its footer, which reads "- n -".
+    static void ExpectAboveFooter(const PdfPage& page, int number) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(page.FooterText(), QString("- %1 -").arg(number));
+        const auto footer = page.Footer();
+        ASSERT_FALSE(footer.empty());
+        const double top = footer.front().yMin;
+        for (const PdfWord& w : page.words) {
+            if (std::abs(w.yMin - top) < 1.0) continue;
+            EXPECT_LT(w.yMax, top) << w.text.toStdString();
+        }
+    }
+
+    static double At(const PdfPage& page, double percent) {
+        return kMargin + (page.width - 2 * kMargin) * percent / 100;
+    }
+    // The texts of the line of the first word equal to `text` on any page, with the page.
+    static std::vector<PdfWord> LineWith(const std::vector<PdfPage>& pages, const QString& text) {
+        for (const PdfPage& page : pages)
+            if (const PdfWord* w = page.Find(text)) return page.LineOf(*w);
+        return {};
+    }
+    static QStringList Texts(const std::vector<PdfWord>& line) {
+        QStringList out;
+        for (const PdfWord& w : line) out << w.text;
+        return out;
+    }
+
+    std::unique_ptr<test::PdfPrinterSeam> seam;
+    PrintResult result;
+};
+
+// ---- Communication book ----
+
+TEST_F(PrintSectionsTest, BookPairsEntriesAndContinuesAboveTheFooter) {
+    auto& book = app.model.gBook();
+    book[0].CallId = std::string("123\0 ", 5);
+    book[0].Name = "ALPHA";
+    book[50].CallId = "45678";
+    book[50].Name = "BRAVO";
+    book[49].Name = "CHARLIE";
+    book[99].Name = "DELTA";
+    for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+        SCOPED_TRACE(size);
+        seam->pageSize = QPageSize(size);
+        const std::vector<PdfPage> pages = Print({7});
+        ASSERT_GE(pages.size(), 2u);  // 50 rows at 10 points do not fit on one landscape page
+        const auto first = LineWith(pages, "ALPHA");
+        EXPECT_EQ(Texts(first), QStringList({"0", "123", "ALPHA", "50", "45678", "BRAVO"}));
+        const double percents[] = {10, 18, 28, 38, 46, 56};
+        for (std::size_t i = 0; i < first.size() && i < 6; ++i) EXPECT_NEAR(first[i].xMin, At(pages[0], percents[i]), 0.5);
+        const auto last = LineWith(pages, "CHARLIE");
+        EXPECT_EQ(Texts(last), QStringList({"49", "CHARLIE", "99", "DELTA"}));
+        EXPECT_NE(pages.back().Find("DELTA"), nullptr);
+        // Each page: the heading and the three groups of heads.
+        for (const PdfPage& page : pages) {
+            const PdfWord* heading = page.Find("Communication");
+            ASSERT_NE(heading, nullptr);
+            EXPECT_EQ(Texts(page.LineOf(*heading)), QStringList({"Communication", "Book"}));
+            const PdfWord* head = page.Find("No.");
+            ASSERT_NE(head, nullptr);
+            EXPECT_EQ(Texts(page.LineOf(*head)),
+                      QStringList({"No.", "Call", "ID", "Name", "No.", "Call", "ID", "Name", "No.", "Call", "ID", "Name"}));
+        }
+        // Every index 0 to 99 once.
+        std::multiset<int> indexes;
+        for (const PdfPage& page : pages)
+            for (const PdfWord& w : page.words)
+                if (std::abs(w.xMin - At(page, 10)) < 0.5 || std::abs(w.xMin - At(page, 38)) < 0.5) {
+                    bool ok = false;
+                    const int n = w.text.toInt(&ok);
+                    if (ok) indexes.insert(n);
+                }
+        EXPECT_EQ(indexes.size(), 100u);
+        for (int i = 0; i < 100; ++i) EXPECT_EQ(indexes.count(i), 1u) << i;
+    }
+}
+
+TEST_F(PrintSectionsTest, BookInChineseKeepsTheEnglishHeads) {
+    SetLanguage(app.texts, 2);
+    const std::vector<PdfPage> pages = Print({7});
+    ASSERT_FALSE(pages.empty());
+    EXPECT_NE(pages[0].Find("通信簿"), nullptr);
+    EXPECT_NE(pages[0].Find(QString::fromStdString(LangText(app, 3007))), nullptr);
+    EXPECT_NE(pages[0].Find("Call"), nullptr);
+    EXPECT_NE(pages[0].Find("机型类型"), nullptr);
+}
+
+// ---- DTMF ----
+
+TEST_F(PrintSectionsTest, DtmfPrintsTheDialogAndRepairsTheWorkingDataAsOpeningIt) {
+    auto& dtmf = app.model.gRadioData.Settings.Dtmf;
+    dtmf.SendTime = 9;  // outside the list: the dialog repairs it to 0
+    dtmf.Codes[0].Code = "12E";
+    dtmf.Codes[0].Len = 3;
+    dtmf.SideTone = 1;
+
+    App opened;
+    opened.paths = app.paths;
+    opened.model = app.model;
+    opened.texts = app.texts;
+    ui::FrmDTMFState(opened).Load();
+
+    const std::vector<PdfPage> pages = Print({4});
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(ToDisk(app.model.gRadioData), ToDisk(opened.model.gRadioData));
+    EXPECT_EQ(dtmf.SendTime, 0);
+
+    const PdfPage& page = pages[0];
+    const auto m1 = page.LineOf(*page.Find("M1"));
+    EXPECT_EQ(Texts(m1), QStringList({"M1", "12*"}));
+    EXPECT_NEAR(m1[1].xMin, At(page, 35), 0.5);
+    EXPECT_NEAR(m1[0].xMin, At(page, 10), 0.5);
+    const auto side = LineWith(pages, "ON");
+    ASSERT_FALSE(side.empty());
+    EXPECT_NEAR(side.back().xMin, At(page, 50), 0.5);
+    EXPECT_NE(page.Find("M16"), nullptr);
+    EXPECT_NE(page.Find("DTMF"), nullptr);
+}
+
+// ---- Channels ----
+
+ChannelInfo Channel(int number) {
+    ChannelInfo ch{};
+    ch.ChannelNo = static_cast<std::int16_t>(number);
+    ch.Used = 1;
+    ch.RxFreq = "014500000";
+    ch.Offset = "000060000";
+    ch.Name = "CH";
+    return ch;
+}
+
+TEST_F(PrintSectionsTest, ChannelsPrintCaptionsTonesAndFlagsInNumberOrder) {
+    auto& table = app.model.gChannels;
+    const int numbers[] = {758, 1, 757, 755, 756};
+    for (std::size_t i = 0; i < 5; ++i) table[i] = Channel(numbers[i]);
+    table[1].De_CTC_Type = 2;  // channel 1
+    table[1].De_CDCSS = 19;
+    table[1].DeDcsInvert = 1;
+    table[1].En_CTC_Type = 2;
+    table[1].En_CDCSS = 600;
+    table[1].ScanSkip = 2;
+    table[1].OptSignal = 1;
+    table[1].DtmfCode = 15;
+    table[3].ScanSkip = 3;     // channel 755
+    table[3].De_CTC_Type = 1;  // and a custom tone
+    table[3].De_CTCSS = 51;
+    table[3].En_CTC_Type = 1;
+    table[3].En_CTCSS = 60;
+    app.model.gChannelCount() = 5;
+    const std::vector<PdfPage> pages = Print({0, 7});
+
+    // Captions in number order: the radio's numbering with PA, PB and VFO.
+    std::vector<QString> names;
+    for (const PdfPage& page : pages)
+        for (const PdfWord& w : page.words)
+            if (w.text == "Channel" && std::abs(w.xMin - At(page, 5)) < 0.5 && page.LineOf(w).back().text != "Information")
+                names.push_back(page.LineOf(w).back().text);
+    EXPECT_EQ(names, (std::vector<QString>{"0", "754", "PA", "PB", "VFO"}));
+
+    EXPECT_FALSE(LineWith(pages, "D023I").empty());
+    EXPECT_FALSE(LineWith(pages, "D000N").empty());
+    const auto dtmf = LineWith(pages, "M16");
+    EXPECT_TRUE(Texts(dtmf).contains("DTMF"));
+    const auto custom = LineWith(pages, "Custom");
+    EXPECT_TRUE(Texts(custom).contains("62.5"));
+    // Scan skip 2 is the list's "P Scan", 3 its number; the book still follows.
+    EXPECT_EQ(Texts(LineWith(pages, "Scan")).mid(2), QStringList({"P", "Scan"}));
+    bool three = false;
+    for (const PdfPage& page : pages)
+        for (const PdfWord& w : page.words)
+            if (w.text == "Skip" && page.LineOf(w).back().text == "3") three = true;
+    EXPECT_TRUE(three);
+    EXPECT_NE(pages.back().Find("Communication"), nullptr);
+}
+
+TEST_F(PrintSectionsTest, NoChannelPrintsOnePageAndAllChannelsPrintEveryChannel) {
+    app.model.gChannelCount() = 0;
+    std::vector<PdfPage> pages = Print({0});
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NE(pages[0].Find("Information"), nullptr);
+
+    auto& table = app.model.gChannels;
+    for (int i = 0; i < 758; ++i) table[static_cast<std::size_t>(i)] = Channel(758 - i);
+    app.model.gChannelCount() = 758;
+    pages = Print({0});
+    std::vector<QString> names;
+    for (const PdfPage& page : pages)
+        for (const PdfWord& w : page.words)
+            if (w.text == "Channel" && std::abs(w.xMin - At(page, 5)) < 0.5 && page.LineOf(w).back().text != "Information")
+                names.push_back(page.LineOf(w).back().text);
+    ASSERT_EQ(names.size(), 758u);
+    for (int i = 0; i < 755; ++i) EXPECT_EQ(names[static_cast<std::size_t>(i)], QString::number(i));
+    EXPECT_EQ(names[755], "PA");
+    EXPECT_EQ(names[757], "VFO");
+    // Equal pages of whole blocks, at most five.
+    const std::size_t perPage = (758 + pages.size() - 1) / pages.size();
+    EXPECT_LE(perPage, 5u);
+}
+
+}  // namespace
+}  // namespace kt::print
