@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     const auto paths = kt::platform::ResolvePaths(kt::platform::ExecutablePath());
     kt::platform::EnsureUserDir(paths);
     kt::ui::Program program(paths, kt::platform::SerialPortSources::FromSystem());
+    if (program.startFailed()) return 1;
     program.window().show();
     return QApplication::exec();
 }

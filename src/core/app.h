@@ -28,6 +28,14 @@ struct App {
     platform::Prompts* prompts = nullptr;  // message boxes
     DataView* view = nullptr;              // main window redraws, null before it exists
     InitDataLoader* initDataLoader = nullptr;  // default data files; null: built-in defaults
+
+    // "Not IsNumeric" messages held back while a redraw runs (DigitErrorBatch, conversions.h);
+    // the conversions that report them only read the data, hence mutable.
+    struct DigitErrors {
+        int depth = 0;
+        int held = 0;
+    };
+    mutable DigitErrors digitErrors;
 };
 
 }  // namespace kt

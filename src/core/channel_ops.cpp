@@ -276,7 +276,7 @@ void AddChannelByFrequency(App& app, int no, std::string_view value) {
 
     const bool hyper = target >= 2;
     const std::string rx = FormatRxFre(app, value, true, hyper ? 2 : 0, hyper ? no : 0);
-    rec.RxFreq = FreTextToStored(rx);
+    StoreFreText(rec.RxFreq, rx);
 
     const std::string tx = FormatTxFre(app, rx, false, target, no);
     const double rxMhz = Value(rx);
@@ -292,8 +292,7 @@ void AddChannelByFrequency(App& app, int no, std::string_view value) {
         else if (rxMhz >= 438.55 && rxMhz <= 439.425)
             offset = "007.60000";
     }
-    rec.Offset = FreTextToStored(offset);
-    rec.OffsetDir = dir;
+    if (StoreFreText(rec.Offset, offset)) rec.OffsetDir = dir;
     slot->Store(rec);
 }
 
@@ -317,27 +316,26 @@ void SetChannelField(App& app, int no, std::string& value, int column, int sub) 
     switch (column) {
         case 1: {
             const std::string rx = FormatRxFre(app, value, true, target, no);
-            rec.RxFreq = FreTextToStored(rx);
+            if (!StoreFreText(rec.RxFreq, rx)) break;
             std::int16_t dir = rec.OffsetDir;
             const std::string offset =
                 CalcOffsetText(app, StoredToOffsetText(app, rec.Offset.Raw()),
                                StoredToFreText(app, rec.RxFreq.Raw()), dir, false, target, no);
-            rec.Offset = FreTextToStored(offset);
-            rec.OffsetDir = dir;
+            if (StoreFreText(rec.Offset, offset)) rec.OffsetDir = dir;
             break;
         }
         case 2: {
             const std::string rx = StoredToFreText(app, rec.RxFreq.Raw());
             const std::string tx = FormatTxFre(app, value, true, target, no);
+            std::int16_t dir = rec.OffsetDir;
             if (!rx.empty() && !tx.empty()) {
-                rec.OffsetDir = DirectionOf(Value(rx), Value(tx));
+                dir = DirectionOf(Value(rx), Value(tx));
                 value = platform::FormatNumber(std::fabs(Value(tx) - Value(rx)), "#0.00000");
             } else {
                 value.clear();
             }
-            std::int16_t dir = rec.OffsetDir;
-            rec.Offset = FreTextToStored(CalcOffsetText(app, value, rx, dir, true, target, no));
-            rec.OffsetDir = dir;
+            if (StoreFreText(rec.Offset, CalcOffsetText(app, value, rx, dir, true, target, no)))
+                rec.OffsetDir = dir;
             break;
         }
         case 3:

@@ -87,10 +87,22 @@ double ParsedOr(std::string_view text, double fallback) { return ParseDouble(tex
 std::string FreTextToStored(std::string_view text) {
     if (text.empty()) return {};
     const auto value = ParseDouble(text);
-    if (!value) return {};
-    if (text.find('.') != std::string_view::npos) return FormatNumber(*value * 100000, "000000000");
-    // Whole MHz, whatever the length of the text.
-    return FormatNumber(*value, "0000") + "00000";
+    if (!value || *value < 0) return {};
+    const std::string stored = text.find('.') != std::string_view::npos
+                                   ? FormatNumber(*value * 100000, "000000000")
+                                   : FormatNumber(*value, "0000") + "00000";  // whole MHz
+    // A stored text is nine digits; anything else would be cut or misread later.
+    if (stored.size() != 9) return {};
+    for (const char c : stored)
+        if (c < '0' || c > '9') return {};
+    return stored;
+}
+
+bool StoreFreText(FixedText<9>& field, std::string_view text) {
+    const std::string stored = FreTextToStored(text);
+    if (stored.empty()) return false;
+    field = stored;
+    return true;
 }
 
 std::string StoredToFreText(const App& app, std::string_view s) {
@@ -269,7 +281,19 @@ double ListFreLowWithWarning(const App& app) {
 }
 
 void ShowDigitTextError(const App& app) {
+    if (app.digitErrors.depth > 0) {
+        ++app.digitErrors.held;
+        return;
+    }
     if (app.prompts) app.prompts->Show("Not IsNumeric", platform::PromptButtons::Ok, platform::PromptIcon::None);
+}
+
+DigitErrorBatch::DigitErrorBatch(const App& app) : app_(app) { ++app_.digitErrors.depth; }
+
+DigitErrorBatch::~DigitErrorBatch() {
+    if (--app_.digitErrors.depth > 0 || app_.digitErrors.held == 0) return;
+    app_.digitErrors.held = 0;
+    ShowDigitTextError(app_);
 }
 
 }  // namespace kt

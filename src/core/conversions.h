@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/fixed_text.h"
+
 namespace kt {
 
 struct App;
@@ -23,9 +25,12 @@ constexpr int kTargetHyper2 = 3;
 
 // --- Text forms -------------------------------------------------------------------------
 
-// "145.6125" -> "014561250"; "145" (no ".") is whole MHz -> "014500000"; "" and a text that
-// is not a number give "".
+// "145.6125" -> "014561250"; "145" (no ".") is whole MHz -> "014500000". "" for "", for a
+// text that is not a number, and for a value that is no 9-digit stored text (negative, or
+// 10000 MHz and above): the caller then keeps the value it had.
 std::string FreTextToStored(std::string_view text);
+// FreTextToStored into a stored field; false (the field unchanged) when it gives "".
+bool StoreFreText(FixedText<9>& field, std::string_view text);
 // "014561250" -> "145.61250"; "" and "FFFFFFFFF" give ""; a damaged text shows
 // "Not IsNumeric" and gives the low edge of band 0 ("136").
 std::string StoredToFreText(const App& app, std::string_view s);
@@ -79,5 +84,18 @@ double ListFreLowWithWarning(const App& app);
 
 // "Not IsNumeric": a stored digit text was damaged.
 void ShowDigitTextError(const App& app);
+
+// While one lives, "Not IsNumeric" is held back and shown once when the outermost one ends:
+// a redraw of damaged data shows one message, not one for every value.
+class DigitErrorBatch {
+public:
+    explicit DigitErrorBatch(const App& app);
+    ~DigitErrorBatch();
+    DigitErrorBatch(const DigitErrorBatch&) = delete;
+    DigitErrorBatch& operator=(const DigitErrorBatch&) = delete;
+
+private:
+    const App& app_;
+};
 
 }  // namespace kt

@@ -265,7 +265,9 @@ void AddChannelRecord(App& app, std::int16_t no, std::string_view freqText, std:
                       std::int16_t hyper) {
     const auto mhz = platform::ParseDouble(freqText);
     if (!mhz) return;
-    ChannelInfo rec = DefaultRecord(no, FreTextToStored(platform::FormatNumber(*mhz, "000.0000")));
+    const std::string stored = FreTextToStored(platform::FormatNumber(*mhz, "000.0000"));
+    if (stored.empty()) return;  // no frequency a channel can hold
+    ChannelInfo rec = DefaultRecord(no, stored);
     rec.ScanSkip = 1;
     rec.En_CTCSS = kDefaultCtcssIndex;
     rec.De_CTCSS = kDefaultCtcssIndex;

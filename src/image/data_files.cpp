@@ -113,6 +113,62 @@ bool KeepTail(const std::filesystem::path& file, std::vector<std::uint8_t>& head
     return true;
 }
 
+// What opening did to the channel records of a damaged channel file.
+struct ChannelRepairs {
+    int dropped = 0;
+    int repaired = 0;
+};
+
+bool IsStoredDigits(std::string_view s) {
+    if (s.size() != 9) return false;
+    for (const char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+constexpr std::string_view kNoFrequency = "FFFFFFFFF";
+
+// Records that cannot stand in the channel table are left out: a number outside 1..758, a
+// number that an earlier record already has, a receive frequency that is not a stored text.
+// An offset that is no stored text becomes 0 without direction. The count follows.
+ChannelRepairs RepairChannels(FileSet& set) {
+    ChannelRepairs r;
+    std::vector<bool> seen(kMaxChannels + 1, false);
+    std::size_t kept = 0;
+    for (ChannelInfo& ch : set.channels) {
+        const int no = ch.ChannelNo;
+        const std::string_view rx = ch.RxFreq.Raw();
+        if (no < 1 || no > static_cast<int>(kMaxChannels) || seen[static_cast<std::size_t>(no)] ||
+            (!IsStoredDigits(rx) && rx != kNoFrequency)) {
+            ++r.dropped;
+            continue;
+        }
+        seen[static_cast<std::size_t>(no)] = true;
+        const std::string_view offset = ch.Offset.Raw();
+        if (!IsStoredDigits(offset) && offset != kNoFrequency) {
+            ch.Offset = "000000000";
+            ch.OffsetDir = 0;
+            ++r.repaired;
+        }
+        set.channels[kept++] = ch;
+    }
+    set.channels.resize(kept);
+    set.data.ChannelCount = static_cast<std::int16_t>(kept);
+    return r;
+}
+
+void ShowRepairs(const App& app, const ChannelRepairs& r) {
+    if (r.dropped == 0 && r.repaired == 0) return;
+    const std::string dropped = std::to_string(r.dropped);
+    const std::string repaired = std::to_string(r.repaired);
+    const LangTable text = {"",
+                            "The channel file held damaged records: " + dropped + " left out, " + repaired +
+                                " repaired (offset set to 0).",
+                            "信道文件中有损坏的记录：已删除 " + dropped + " 条，已修复 " + repaired +
+                                " 条（频差设为 0）。"};
+    ShowMessage(app, LangPick(app.texts, text));
+}
+
 void TakeOver(App& app, FileSet& set) {
     Model& m = app.model;
     m.gFileRadioData = set.data;
@@ -252,11 +308,14 @@ bool OpenDataFile(App& app) {
         return false;
     }
 
+    const ChannelRepairs repairs = RepairChannels(set);
+
     TakeOver(app, set);
     CopyFileImageToData(app);
     if (set.testData) OnTestDataFileUsed(app, TestDataFilePath(dataFile));
     if (app.view != nullptr) app.view->ReShowListByData();
     m.gUntitled = false;
+    ShowRepairs(app, repairs);
     return true;
 }
 

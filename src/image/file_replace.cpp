@@ -88,7 +88,8 @@ bool WriteTemporary(const FileContent& content, std::filesystem::path& tempPath)
 FileReadResult ReadFilePrefix(const std::filesystem::path& file, std::size_t maxBytes,
                               std::vector<std::uint8_t>& out) {
     out.clear();
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so a FIFO under the name cannot hold the open; only a regular file is read.
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Error;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileReadResult::Error;

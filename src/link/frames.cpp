@@ -5,6 +5,7 @@
 #include "core/app.h"
 #include "core/fixed_text.h"
 #include "core/lang_texts.h"
+#include "core/record_text.h"
 #include "link/frame_constants.h"
 #include "link/link_engine.h"
 
@@ -220,21 +221,6 @@ void StorePassWordEntry(LinkState& st, const std::optional<std::string>& entered
     if (entered) st.gEnteredPassWord = TrimFixStr(*entered);
 }
 
-std::string VisibleRadioText(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : text) {
-        const auto b = static_cast<std::uint8_t>(c);
-        if (b >= 0x20 && b < 0x7F) {
-            out.push_back(c);
-        } else {
-            out += '<';
-            out += kHex[b >> 4];
-            out += kHex[b & 0x0F];
-            out += '>';
-        }
-    }
-    return out;
-}
+std::string VisibleRadioText(const std::string& text) { return RecordTextForDisplay(text); }
 
 }  // namespace kt::link

@@ -24,6 +24,9 @@ struct Link {
     LinkUi& ui;
     // The port numbers the port search tries, in order; empty: the system's list.
     std::function<std::vector<int>()> portList = {};
+    // The password dialog is open from the receive handler: bytes arriving meanwhile are
+    // dropped, so no second dialog opens inside the first.
+    bool askingPassWord = false;
 };
 
 // Gives the port its receive handler and the timer its interval and tick handler. The link

@@ -144,7 +144,10 @@ void OnPassWordReply(Link& link, Received rx) {
         return;
     }
     link.waitTimer.Stop();
-    StorePassWordEntry(st, link.ui.AskPassWord(st.gEnteredPassWord));
+    link.askingPassWord = true;
+    const auto entered = link.ui.AskPassWord(st.gEnteredPassWord);
+    link.askingPassWord = false;
+    StorePassWordEntry(st, entered);
     if (st.gPassWordEntered && IsPassWordOK(st, rx)) {
         InitRetryCounters(link);
         SendEndAndRestart(link);
@@ -461,6 +464,7 @@ void OnComm(Link& link) {
     const std::vector<std::uint8_t> bytes = link.port.ReadAll();
     const Received rx(bytes);
     if (st.gCommMode == kModeIdle) return;  // nothing is waiting for these bytes
+    if (link.askingPassWord) return;        // the open dialog's answer decides
 
     if (st.gCommMode == kModeSearch) {
         if (IsProgramAck(st, rx) || ParseIdentReply(app, rx)) CommSearchReply(link);

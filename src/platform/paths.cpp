@@ -39,10 +39,14 @@ fs::path HomeDir() {
 }  // namespace
 
 Paths ResolvePaths(const fs::path& executablePath) {
-    if (const char* home = NonEmptyEnv("KT38W_HOME")) return {home, home};
     Paths paths;
     paths.programDir = executablePath.parent_path();
     if (paths.programDir.empty()) paths.programDir = ".";
+    // KT38W_HOME moves only the files the program writes; its resources stay beside it.
+    if (const char* home = NonEmptyEnv("KT38W_HOME")) {
+        paths.userDir = home;
+        return paths;
+    }
     fs::path config;
     if (const char* xdg = NonEmptyEnv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute()) {
         config = xdg;

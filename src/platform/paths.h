@@ -20,7 +20,7 @@ inline constexpr std::string_view kSettingsFileName = "mysetup.ini";
 
 // programDir is the executable's folder; userDir is $XDG_CONFIG_HOME/KT_38W_CP
 // (~/.config/KT_38W_CP by default; a relative XDG_CONFIG_HOME is ignored). KT38W_HOME, when
-// set and not empty, is used for both.
+// set and not empty, replaces userDir only.
 Paths ResolvePaths(const std::filesystem::path& executablePath);
 
 // The path of the running executable (from /proc/self/exe); empty when it cannot be read.

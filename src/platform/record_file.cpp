@@ -44,8 +44,10 @@ RecordFileResult ReadRecord(const std::filesystem::path& file, std::size_t recor
     out.assign(recordLength, 0);
     off_t pos = 0;
     if (!PositionOf(recordLength, recordNo, pos)) return RecordFileResult::Error;
-    int flags = O_RDONLY | O_CLOEXEC;
-    if (createIfMissing) flags = O_RDWR | O_CREAT | O_CLOEXEC;
+    // Non-blocking, so a FIFO or device under the name cannot hold the open; only a regular
+    // file is read.
+    int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    if (createIfMissing) flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK;
     Fd fd(::open(file.c_str(), flags, 0644));
     if (fd.get() < 0) return errno == ENOENT ? RecordFileResult::Missing : RecordFileResult::Error;
     struct stat st {};
@@ -69,8 +71,10 @@ RecordFileResult WriteRecord(const std::filesystem::path& file, std::size_t reco
     if (!PositionOf(recordLength, recordNo, pos)) return RecordFileResult::Error;
     std::vector<std::uint8_t> record(recordLength, 0);
     for (std::size_t i = 0; i < recordLength && i < data.size(); ++i) record[i] = data[i];
-    Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644));
     if (fd.get() < 0) return RecordFileResult::Error;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return RecordFileResult::Error;
     std::size_t done = 0;
     while (done < recordLength) {
         ssize_t n = ::pwrite(fd.get(), record.data() + done, recordLength - done, pos + static_cast<off_t>(done));

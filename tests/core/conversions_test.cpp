@@ -48,12 +48,48 @@ TEST_F(Conversions, StoredAndShownTextForms) {
         {FreTextToStored, "1450", "145000000"},
         {FreTextToStored, "", ""},
         {FreTextToStored, "abc", ""},
+        // Refused, as no 9-digit text holds them: the caller keeps its value.
+        {FreTextToStored, "-000.60000", ""},
+        {FreTextToStored, "-0.6", ""},
+        {FreTextToStored, "-12", ""},
+        {FreTextToStored, "12345", ""},
+        {FreTextToStored, "10000.00000", ""},
+        {FreTextToStored, "9999.99999", "999999999"},
         {FreTextToStored8, "108.0000", "01080000"},
         {FreTextToStored8, "145.6131", "01456131"},
         {FreTextToStored8, "abc", "FFFFFFFF"},
         {FreTextToStored8, "", ""},
     };
     for (const auto& c : textCases) EXPECT_EQ(c.fn(c.in), c.out) << c.in;
+}
+
+TEST_F(Conversions, RefusedStoredTextKeepsTheField) {
+    FixedText<9> field;
+    field = "000060000";
+    EXPECT_FALSE(StoreFreText(field, "-000.60000"));
+    EXPECT_FALSE(StoreFreText(field, "12345"));
+    EXPECT_EQ(field.Raw(), "000060000");
+    EXPECT_TRUE(StoreFreText(field, "001.25000"));
+    EXPECT_EQ(field.Raw(), "000125000");
+}
+
+// Within a redraw the damaged values of a whole view give one message.
+TEST_F(Conversions, DigitErrorsOfABatchShowOnce) {
+    {
+        const DigitErrorBatch outer(app);
+        {
+            const DigitErrorBatch inner(app);
+            for (int i = 0; i < 5; ++i) EXPECT_EQ(StoredToFreText(app, "01A561250"), "136");
+            EXPECT_EQ(StoredToOffsetText(app, "0000x0000"), "0.00000");
+        }
+        EXPECT_TRUE(prompts.shown().empty());
+    }
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Not IsNumeric"});
+    prompts.Clear();
+    { const DigitErrorBatch clean(app); }
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(StoredToFreText(app, "01A561250"), "136");
+    EXPECT_EQ(prompts.shown().size(), 1u);
 }
 
 TEST_F(Conversions, DamagedDigitTextsGiveAFixedValueAndAMessage) {

@@ -2,6 +2,7 @@
 // all-or-nothing saves.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "image/change_detection.h"
@@ -144,6 +145,89 @@ TEST_F(DataFileTest, OpenFailuresShowFileErrorAndChangeNothing) {
     EXPECT_TRUE(Snapshot() == before);
 }
 
+// Channel records that cannot stand are left out or repaired on open, with one message for
+// the whole file.
+TEST_F(DataFileTest, DamagedChannelRecordsAreRepairedWithOneMessage) {
+    struct Damage {
+        int index;  // of the record saved
+        std::int16_t number;
+        const char* rx;      // null: as saved
+        const char* offset;  // null: as saved
+    };
+    struct Case {
+        const char* what;
+        std::vector<Damage> damage;
+        std::vector<std::int16_t> kept;  // channel numbers after the open, in order
+        int dropped;
+        int repaired;
+    };
+    const Case cases[] = {
+        {"clean", {}, {1, 2, 3, 4}, 0, 0},
+        {"numbers outside 1..758", {{0, 0, nullptr, nullptr}, {2, 759, nullptr, nullptr}}, {2, 4}, 2, 0},
+        {"a number twice", {{2, 1, nullptr, nullptr}}, {1, 2, 4}, 1, 0},
+        {"receive frequency not a number", {{1, 2, "ABCDEFGHI", nullptr}, {3, 4, "14561 250", nullptr}}, {1, 3}, 2, 0},
+        {"no frequency stays", {{1, 2, "FFFFFFFFF", nullptr}}, {1, 2, 3, 4}, 0, 0},
+        {"offset not a number", {{3, 4, nullptr, "-00060000"}}, {1, 2, 3, 4}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetChannels({1, 2, 3, 4});
+        for (std::size_t i = 0; i < 4; ++i) {
+            model().gChannels[i].Offset = "000060000";
+            model().gChannels[i].OffsetDir = 2;
+        }
+        for (const Damage& d : c.damage) {
+            ChannelInfo& ch = model().gChannels[static_cast<std::size_t>(d.index)];
+            ch.ChannelNo = d.number;
+            if (d.rx) ch.RxFreq = d.rx;
+            if (d.offset) ch.Offset = d.offset;
+        }
+        const auto saved = model().gChannels;
+        const auto file = SaveAs("damaged.dat");
+        NewData(*app);
+        prompts.Clear();
+        model().gDataFileName = file.string();
+        ASSERT_TRUE(OpenDataFile(*app));
+        std::vector<std::int16_t> numbers;
+        for (int i = 0; i < model().gChannelCount(); ++i) {
+            const ChannelInfo& ch = model().gChannels[static_cast<std::size_t>(i)];
+            numbers.push_back(ch.ChannelNo);
+            // The first record of a number is the one kept.
+            const auto first = std::find_if(saved.begin(), saved.end(),
+                                            [&](const ChannelInfo& s) { return s.ChannelNo == ch.ChannelNo; });
+            EXPECT_EQ(ch.RxFreq.Raw(), first->RxFreq.Raw());
+        }
+        EXPECT_EQ(numbers, c.kept);
+        EXPECT_FALSE(IsDataModified(*app));
+        if (c.dropped == 0 && c.repaired == 0) {
+            EXPECT_TRUE(prompts.texts().empty());
+        } else {
+            ASSERT_EQ(prompts.texts().size(), 1u);
+            EXPECT_EQ(prompts.texts()[0], "The channel file held damaged records: " + std::to_string(c.dropped) +
+                                              " left out, " + std::to_string(c.repaired) +
+                                              " repaired (offset set to 0).");
+        }
+        if (c.repaired > 0) {
+            EXPECT_EQ(model().gChannels[3].Offset.Raw(), "000000000");
+            EXPECT_EQ(model().gChannels[3].OffsetDir, 0);
+        }
+    }
+}
+
+TEST_F(DataFileTest, SevenHundredNonNumericRecordsOpenWithOneMessage) {
+    std::vector<std::int16_t> numbers;
+    for (std::int16_t n = 1; n <= 700; ++n) numbers.push_back(n);
+    SetChannels(numbers);
+    for (std::size_t i = 0; i < 700; ++i) model().gChannels[i].RxFreq = "1x5.6125A";
+    const auto file = SaveAs("flood.dat");
+    NewData(*app);
+    prompts.Clear();
+    model().gDataFileName = file.string();
+    ASSERT_TRUE(OpenDataFile(*app));
+    EXPECT_EQ(model().gChannelCount(), 0);
+    EXPECT_EQ(prompts.texts().size(), 1u);
+}
+
 TEST_F(DataFileTest, NoChannelsNeedNoChannelRecords) {
     model().gChannelCount() = 0;
     const auto file = SaveAs("empty.dat");
@@ -205,7 +289,9 @@ TEST_F(DataFileTest, OlderLayoutOpensWithDefaultUpperSlotsAndSavesInTheCurrentOn
     WriteFileBytes(file, oldBytes);
     ChannelInfo a{}, b{};
     a.ChannelNo = 1;
+    a.RxFreq = "014500000";
     b.ChannelNo = 2;
+    b.RxFreq = "014600000";
     b.Name = "TWO";
     auto channels = ToDisk(a);
     const auto bBytes = ToDisk(b);

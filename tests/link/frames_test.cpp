@@ -191,7 +191,8 @@ TEST(Frames, PassWordEntryIsTrimmedAndCancelKeepsTheOldOne) {
 
 TEST(Frames, RadioTextsShowNonPrintableBytes) {
     EXPECT_EQ(link::VisibleRadioText("KT-38W"), "KT-38W");
-    EXPECT_EQ(link::VisibleRadioText(std::string("A\x1B\x7F\x80", 4)), "A<1B><7F><80>");
+    EXPECT_EQ(link::VisibleRadioText(std::string("A\x1B\x7F\x80\xE9\xFF", 6)),
+              "A\\x1B\\x7F\\x80\u00e9\u00ff");
 }
 
 }  // namespace

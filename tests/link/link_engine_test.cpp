@@ -323,6 +323,29 @@ TEST(LinkExchange, PassWordDialog) {
     }
 }
 
+// A reply that arrives again while the password dialog is open opens no second dialog.
+TEST(LinkExchange, NoSecondPassWordDialogFromTheReceiveHandler) {
+    LinkFixture f;
+    f.radio.SetPassword("ab");
+    f.ui.passWordAnswers = {std::string("ab")};
+    bool again = true;
+    f.ui.duringAsk = [&] {
+        if (!again) return;
+        again = false;
+        const Bytes frame = FromHex(kPassWord);
+        Bytes line = frame;
+        const Bytes reply = f.radio.Answer(frame);
+        line.insert(line.end(), reply.begin(), reply.end());
+        f.port.Push(line);
+    };
+    f.BeginEmbedded();
+    f.Run();
+    EXPECT_EQ(f.ui.passWordShownWith.size(), 1u);
+    EXPECT_TRUE(f.prompts.texts().empty());
+    EXPECT_EQ(f.ui.embeddedShown, 1);
+    ExpectEnded(f);
+}
+
 TEST(LinkExchange, RestartEndUnansweredAsksRetryInEveryMode) {
     LinkFixture f;
     f.radio.SetPassword("ab");
@@ -349,7 +372,7 @@ TEST(LinkExchange, IdentityChecks) {
     const std::vector<Case> cases = {
         {"other model, read", link::kModeRead, [](FakeRadio& r) { r.model = "KT-99X"; }, {model + "KT-99X", "T2006"}},
         {"model with a control byte", link::kModeEmbedded, [](FakeRadio& r) { r.model = "KT\x1B<b>"; },
-         {model + "KT<1B><b>", "T2008"}},
+         {model + "KT\\x1B<b>", "T2008"}},
         {"version V100 passes", link::kModeEmbedded, [](FakeRadio& r) { r.version = "V100"; }, {}},
         {"version V102 fails", link::kModeRead, [](FakeRadio& r) { r.version = "V102"; }, {version + "V102", "T2006"}},
         {"other band, write", link::kModeWrite, [](FakeRadio& r) { r.band = 1; }, {band, "T2007"}},

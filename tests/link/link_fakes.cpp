@@ -129,6 +129,7 @@ bool FakeTimer::Fire() {
 
 std::optional<std::string> FakeLinkUi::AskPassWord(const std::string& current) {
     passWordShownWith.push_back(current);
+    if (duringAsk) duringAsk();
     if (passWordAnswers.empty()) return std::nullopt;
     auto answer = passWordAnswers.front();
     passWordAnswers.pop_front();

@@ -121,6 +121,7 @@ public:
     bool cancelVisible = false;
     std::deque<std::optional<std::string>> passWordAnswers;  // empty: Cancel
     std::vector<std::string> passWordShownWith;
+    std::function<void()> duringAsk;  // runs while the password dialog is open
     int embeddedShown = 0;
 };
 

@@ -135,8 +135,12 @@ TEST(FactoryTestData, OnlyTheRequestedBlockIsATestReply) {
         app.link.gEchoLen = 4;
         Bytes r = reply(0x00);
         c.edit(r);
-        Bytes rx = {0x52, 0x00, 0x00, 0x10};  // echo
-        rx.insert(rx.end(), r.begin(), r.end());
+        // Echo, then the reply (sized first: GCC 12 at -O2 misreads an insert that grows the
+        // vector as an out-of-bounds move).
+        Bytes rx(4 + r.size());
+        const std::uint8_t echo[] = {0x52, 0x00, 0x00, 0x10};
+        std::copy(std::begin(echo), std::end(echo), rx.begin());
+        std::copy(r.begin(), r.end(), rx.begin() + 4);
         EXPECT_EQ(link::IsTestDataReply(app.link, rx), c.accepted) << c.what;
         app.model.gTestData.fill(0xEE);
         link::StoreTestBlock(app, rx);

@@ -60,7 +60,7 @@ TEST(Paths, ResolvePathsFromEnvironment) {
         {unset, std::string(""), std::string("/home/u"), "/opt/kt/bin", "/home/u/.config/KT_38W_CP"},
         {unset, std::string("relative/cfg"), std::string("/home/u"), "/opt/kt/bin",
          "/home/u/.config/KT_38W_CP"},
-        {std::string("/data/kt"), std::string("/cfg"), std::string("/home/u"), "/data/kt", "/data/kt"},
+        {std::string("/data/kt"), std::string("/cfg"), std::string("/home/u"), "/opt/kt/bin", "/data/kt"},
         {std::string(""), std::string("/cfg"), std::string("/home/u"), "/opt/kt/bin", "/cfg/KT_38W_CP"},
     };
     for (const auto& c : cases) {

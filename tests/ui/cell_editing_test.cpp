@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "shipped_language_fixture.h"
@@ -20,7 +21,9 @@
 #include "core/disk_form.h"
 #include "core/hyper_slots.h"
 #include "core/lang_texts.h"
+#include "image/data_files.h"
 #include "ui/common/cell_editor_filters.h"
+#include "ui/common/file_dialogs.h"
 #include "ui/common/grid_control.h"
 #include "ui/main/frm_main.h"
 
@@ -439,6 +442,97 @@ TEST_F(CellEditingTest, ViewCommandsStoreAnOpenEditorIntoTheTableItWasOpenedOn) 
         item->trigger();
         EXPECT_EQ(Find(1)->Name.Trimmed(), command == std::string("mnuEditCH_Limit") ? "VIEW" : "BACK");
     }
+}
+
+// Saving and writing store what the user typed into an editor left open first.
+TEST_F(CellEditingTest, SaveAndWriteStoreAnOpenEditorFirst) {
+    AddChannels({Channel(1, "014550000")});
+    frmMain& w = Open();
+    ScriptedFileDialogs dialogs;
+    w.setFileDialogs(&dialogs);
+    const fs::path file = dir / "edit.dat";
+    dialogs.Answer(QString::fromStdString(file.string()));
+    ASSERT_TRUE(w.mnuFileSaveAs_Click());
+    std::string sent;
+    w.radioCommands.write = [&] { sent = Find(1)->Name.Trimmed(); };
+
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+        bool saves;
+    };
+    const Command commands[] = {
+        {"Ctrl+S", [&] {
+             prompts.Answer(platform::PromptAnswer::Ok);
+             QTest::keyClick(w.TextName, Qt::Key_S, Qt::ControlModifier);
+         }, true},
+        {"mnuFileSave", [&] {
+             prompts.Answer(platform::PromptAnswer::Ok);
+             w.menuItem("mnuFileSave")->trigger();
+         }, true},
+        {"TSaveFile", [&] {
+             prompts.Answer(platform::PromptAnswer::Ok);
+             w.tbToolBar_ButtonClick("TSaveFile");
+         }, true},
+        {"mnuFileSaveAs", [&] {
+             dialogs.Answer(QString::fromStdString(file.string()));
+             w.menuItem("mnuFileSaveAs")->trigger();
+         }, true},
+        {"MnuProWrite", [&] { w.menuItem("MnuProWrite")->trigger(); }, false},
+        {"TCommWrite", [&] { w.tbToolBar_ButtonClick("TCommWrite"); }, false},
+    };
+    char typed[] = "QWA";
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        ++typed[2];
+        EnterOn(1, kColName);
+        ASSERT_FALSE(w.TextName->isHidden());
+        Type(w.TextName, typed);
+        c.run();
+        EXPECT_TRUE(w.TextName->isHidden());
+        EXPECT_EQ(Find(1)->Name.Trimmed(), typed);
+        if (c.saves) {
+            const std::string channels = test::ReadFileText(ChannelFilePath(file));
+            EXPECT_NE(channels.find(typed), std::string::npos);
+        } else {
+            EXPECT_EQ(sent, typed);
+        }
+    }
+}
+
+// Names are shown by the single-byte rule, non-printable bytes visibly; an editor opened on
+// a name and left untouched keeps its bytes, a typed name is stored as typed.
+TEST_F(CellEditingTest, NamesShowEveryByteAndKeepThemUntilTyped) {
+    struct Case {
+        std::string bytes;
+        const char* shown;  // UTF-8
+    };
+    const Case cases[] = {
+        {"CH1", "CH1"},
+        {std::string("\xE9t\xE9", 3), "\u00e9t\u00e9"},
+        {std::string("A\x01\x7F" "B", 4), "A\\x01\\x7FB"},
+        {std::string("\xFF\xFF\x80", 3), "\u00ff\u00ff\\x80"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ChannelInfo ch = Channel(static_cast<int>(i + 1), "014550000");
+        ch.Name = cases[i].bytes;
+        AddChannels({ch});
+    }
+    frmMain& w = Open();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const int row = static_cast<int>(i + 1);
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(Cell(row, kColName), QString::fromUtf8(c.shown));
+        EnterOn(row, kColName);
+        QTest::keyClick(w.TextName, Qt::Key_Return);
+        EXPECT_EQ(Find(row)->Name.Trimmed(), c.bytes);
+    }
+    EnterOn(2, kColName);
+    Type(w.TextName, "NEW");
+    QTest::keyClick(w.TextName, Qt::Key_Return);
+    EXPECT_EQ(Find(2)->Name.Trimmed(), "NEW");
+    EXPECT_EQ(Cell(2, kColName), "NEW");
 }
 
 TEST_F(CellEditingTest, ChannelColumnOpensTheChannelDialog) {

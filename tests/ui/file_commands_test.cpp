@@ -269,6 +269,44 @@ TEST_F(FileCommandsTest, OpenAnswersAndDialog) {
     EXPECT_EQ(window->windowTitle(), "KT_38W_CP[KT-38W][File:" + Path("first.dat") + "]");
 }
 
+// Damaged data files never flood the user: the open of 700 records whose receive frequency
+// is not a number, and the redraws of limit channels with damaged frequencies, each show at
+// most one message.
+TEST_F(FileCommandsTest, DamagedFilesShowAtMostOneMessage) {
+    Model& m = app.model;
+    m.gChannelCount() = 700;
+    for (std::size_t i = 0; i < 700; ++i) {
+        m.gChannels[i] = m.gChannels[0];
+        m.gChannels[i].ChannelNo = static_cast<std::int16_t>(i + 1);
+        m.gChannels[i].RxFreq = "x14561250";
+    }
+    for (ChannelInfo& limit : m.gLimitChannels()) {
+        limit.Used = 1;
+        limit.RxFreq = "14561 250";
+        limit.Offset = "0000x0000";
+    }
+    SaveAs("damaged.dat");
+    NewData(app);
+    window->ShowListByData();
+    prompts.Clear();
+
+    dialogs.Answer(Path("damaged.dat"));
+    ASSERT_FALSE(IsDataModified(app));
+    ASSERT_TRUE(window->mnuFileOpen_Click());
+    EXPECT_LE(prompts.texts().size(), 1u);
+    EXPECT_EQ(m.gChannelCount(), 0);
+
+    for (const char* view : {"mnuEditCH_Limit", "mnuEditCH_Normal", "mnuEditCH_Limit"}) {
+        SCOPED_TRACE(view);
+        prompts.Clear();
+        Trigger(view);
+        EXPECT_LE(prompts.texts().size(), 1u);
+    }
+    prompts.Clear();
+    window->ReShowListByData();
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Not IsNumeric"});
+}
+
 // A refused file leaves the name of the file the data came from, so a later Save writes
 // there and not over the refused file.
 TEST_F(FileCommandsTest, RefusedFileKeepsThePreviousName) {
@@ -307,6 +345,8 @@ TEST_F(FileCommandsTest, SaveAndSaveAs) {
     EXPECT_EQ(dialogs.asked()[0].request.filter, "Data File (*.dat)|*.dat");
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(app.model.gDataFileName, (dir.path() / "site.dat").string());
+    auto caption = [&](const char* name) { return "KT_38W_CP[KT-38W][File:" + Path(name) + "]"; };
+    EXPECT_EQ(window->windowTitle(), caption("site.dat"));  // the caption follows the new name
     EXPECT_TRUE(fs::exists(dir.path() / "site.dat"));
     EXPECT_TRUE(fs::exists(dir.path() / "site.fre"));
     EXPECT_FALSE(fs::exists(dir.path() / "site"));
@@ -331,6 +371,7 @@ TEST_F(FileCommandsTest, SaveAndSaveAs) {
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(fs::file_size(dir.path() / "other.dat"), 13107u);
     EXPECT_EQ(app.model.gDataFileName, (dir.path() / "other.dat").string());
+    EXPECT_EQ(window->windowTitle(), caption("other.dat"));
 
     // A name with an extension of its own keeps it; a cancelled dialog keeps the name.
     dialogs.Answer(Path("radio.bak"));

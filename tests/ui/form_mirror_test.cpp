@@ -98,6 +98,24 @@ TEST_F(FormMirrorTest, ATextSetByCodeBypassesTheBoxRule) {
     EXPECT_EQ(text.Text(), "ABC-DEF");
 }
 
+TEST_F(FormMirrorTest, TheLengthLimitStopsTypingButNotATextSetByCode) {
+    form::TextControl& text = state.AddText("Text4");
+    text.SetMaxLength(4);
+    text.SetText("23999");
+    auto* edit = Make<QLineEdit>(&window, "Text4");
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    window.show();
+    EXPECT_EQ(edit->text(), "23999");
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, "7");
+    EXPECT_EQ(text.Text(), "23999");
+    edit->selectAll();
+    QTest::keyClicks(edit, "123456");
+    EXPECT_EQ(text.Text(), "1234");
+}
+
 TEST_F(FormMirrorTest, ChecksOptionsAndLabels) {
     form::CheckControl& check = state.AddCheck("Check1");
     form::OptionControl& a = state.AddOption("Option1_0", "g");

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -137,6 +138,58 @@ TEST(FrmTestData, KeyFilter) {
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FALSE(box->hasFocus());
     EXPECT_TRUE(f.dialog->isVisible());
+}
+
+// The hex rule holds for every way text reaches a box, not only for plain keys.
+TEST(FrmTestData, EveryInsertionKeepsTheHexRule) {
+    DialogFixture f;
+    f.dialog->show();
+    QLineEdit* box = f.dialog->Text1(20);
+    box->setFocus();
+    enum class Way { AltKey, Inserted, Dropped, MiddleClick };
+    struct Case {
+        Way way;
+        const char* text;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {Way::AltKey, "a", ""},
+        {Way::AltKey, "1", ""},
+        {Way::Inserted, "z1", "1"},
+        {Way::Inserted, "\u00e9f", "F"},
+        {Way::Inserted, "\ta", "A"},
+        {Way::Dropped, "g7h", "7"},
+        {Way::MiddleClick, "9", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        box->clear();
+        const QString text = QString::fromUtf8(c.text);
+        switch (c.way) {
+            case Way::AltKey: {
+                QKeyEvent key(QEvent::KeyPress, text.at(0).toUpper().unicode(), Qt::AltModifier, text);
+                QApplication::sendEvent(box, &key);
+                break;
+            }
+            case Way::Inserted: box->insert(text); break;
+            case Way::Dropped: {
+                QMimeData mime;
+                mime.setText(text);
+                QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(box, &enter);
+                QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(box, &drop);
+                break;
+            }
+            case Way::MiddleClick:
+                if (QApplication::clipboard()->supportsSelection())
+                    QApplication::clipboard()->setText(text, QClipboard::Selection);
+                QApplication::clipboard()->setText(text);
+                QTest::mouseClick(box, Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+                break;
+        }
+        EXPECT_EQ(box->text().toStdString(), c.kept);
+    }
 }
 
 TEST(FrmTestData, OkStoresAndCancelDoesNot) {

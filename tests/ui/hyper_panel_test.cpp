@@ -2,8 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QGroupBox>
+#include <QTreeWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 #include "core/disk_form.h"
@@ -121,6 +124,38 @@ TEST_F(HyperPanelTest, KeyboardChoiceStores) {
     QTest::keyClick(w.Combo2[0], Qt::Key_Down);
     EXPECT_EQ(Words(1).W1, 2);
     EXPECT_EQ(Words(0).W1, 0);
+}
+
+// A wheel turned over a list the user is scrolling past changes nothing; the list that has
+// the focus follows the wheel.
+TEST_F(HyperPanelTest, WheelChangesAListOnlyWithTheFocus) {
+    AddChannels({Channel(3, "022000000"), Channel(25, "014560000")});
+    frmMain& w = Open(2);
+    w.resize(1200, 800);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto wheel = [](QComboBox* combo) {
+        const QPointF pos(5, 5);
+        QWheelEvent event(pos, combo->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &event);
+    };
+    const auto before = ToDisk(app.model.gRadioData);
+    for (QComboBox* combo : w.Combo2) {
+        if (combo == nullptr) continue;
+        SCOPED_TRACE(combo->objectName().toStdString());
+        w.tree()->setFocus();
+        const int index = combo->currentIndex();
+        wheel(combo);
+        EXPECT_EQ(combo->currentIndex(), index);
+    }
+    EXPECT_EQ(ToDisk(app.model.gRadioData), before);
+
+    w.Combo2[0]->setFocus();
+    ASSERT_TRUE(w.Combo2[0]->hasFocus());
+    wheel(w.Combo2[0]);
+    EXPECT_EQ(Words(0).W1, 1);
 }
 
 TEST_F(HyperPanelTest, OutsideTheHyperViewsNothingIsStored) {

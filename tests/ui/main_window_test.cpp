@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, StartShowsTheNormalViewWithTheData) {
 
     // Frame controls.
     EXPECT_EQ(w.toolBar()->actions().size(), 7);
-    EXPECT_EQ(w.toolButton("TOpenFile")->toolTip().toStdString(), LangText(app, 1002));
+    EXPECT_EQ(w.toolButton("TOpenFile")->toolTip(), "Open...");  // the caption without its "&"
     EXPECT_EQ(w.toolButton("TCommPort")->toolTip(), "");
     int abouts = 0;
     w.toolbarCommands["TAbout"] = [&] { ++abouts; };

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <map>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTest>
@@ -26,6 +28,7 @@
 #include "core/lang_texts.h"
 #include "ui/common/dialog_launcher.h"
 #include "ui/common/grid_control.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
@@ -176,10 +179,44 @@ TEST_F(MenusTest, ToolbarHasSevenButtonsWithTheirTips) {
     EXPECT_EQ(keys, QStringList({"TNewFile", "TOpenFile", "TSaveFile", "TCommRead", "TCommPort",
                                  "TCommWrite", "TAbout"}));
     const int ids[] = {1001, 1002, 1003, 1041, 0, 1042, 1052};
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(keys[i].toStdString());
-        // Qt makes a tip from the text when none is set; the port button has neither.
-        EXPECT_EQ(tips[i].toStdString(), ids[i] ? LangText(app, ids[i]) : std::string());
+    for (int lang : {1, 2}) {
+        SetLanguage(app.texts, lang);
+        w.Form_ReLoad();
+        for (int i = 0; i < 7; ++i) {
+            SCOPED_TRACE(keys[i].toStdString());
+            const QString tip = w.toolBar()->actions()[i]->toolTip();
+            // The menu caption without its mnemonic ("&New" and "新建(&N)" show "New", "新建");
+            // Qt makes a tip from the text when none is set; the port button has neither.
+            EXPECT_EQ(tip, ids[i] ? StripMnemonic(QString::fromStdString(LangText(app, ids[i]))) : QString());
+            EXPECT_FALSE(tip.contains('&'));
+        }
+    }
+    EXPECT_EQ(StripMnemonic("\u65b0\u5efa(&N)"), "\u65b0\u5efa");
+    EXPECT_EQ(StripMnemonic("A && B"), "A & B");
+}
+
+// Alt and a letter reach one item of a menu, in both languages (hidden items count too, so a
+// later change of what is shown cannot bring a clash).
+TEST_F(MenusTest, EveryMenuHasDistinctMnemonics) {
+    frmMain& w = Open();
+    for (int lang : {1, 2}) {
+        SetLanguage(app.texts, lang);
+        w.Form_ReLoad();
+        std::vector<QList<QAction*>> groups{w.menuBar()->actions()};
+        for (QMenu* m : w.menuBar()->findChildren<QMenu*>()) groups.push_back(m->actions());
+        for (const QList<QAction*>& group : groups) {
+            std::map<QChar, QString> seen;
+            for (QAction* a : group) {
+                if (a->isSeparator()) continue;
+                const QString text = a->text();
+                const qsizetype at = text.indexOf(QRegularExpression("&[^&]"));
+                if (at < 0) continue;
+                const QChar key = text[at + 1].toUpper();
+                EXPECT_EQ(seen.count(key), 0u) << "language " << lang << ": " << text.toStdString() << " and "
+                                               << seen[key].toStdString();
+                seen[key] = text;
+            }
+        }
     }
 }
 
@@ -379,12 +416,12 @@ TEST_F(MenusTest, TreeHoldsItsNodesInOrder) {
                                        "N11", "N8", "N15", "N9"}));
     const std::pair<const char*, QString> texts[] = {
         {"N0", "KT-38W"},          {"N1", "CH"},
-        {"N100", "Normal Channels"}, {"N101", "Limit Channels"},
+        {"N100", "Normal"}, {"N101", "Limit"},
         {"N102", "Hyper1"},        {"N103", "Hyper2"},
         {"N4", "Function Options"}, {"N5", "DTMF"},
         {"N6", "2-Tone"},          {"N7", "5-Tone"},
-        {"N11", "Emergency Alarm"}, {"N8", "Communication Book"},
-        {"N15", "Event Records"},  {"N9", "Embedded Information"},
+        {"N11", "Emergency Alarm"}, {"N8", "Comm. Book"},
+        {"N15", "Event Records"},  {"N9", "Embedded Info"},
     };
     for (const auto& [key, text] : texts) EXPECT_EQ(w.treeNode(key)->text(0), text) << key;
     EXPECT_EQ(w.treeNode("N100")->parent(), w.treeNode("N1"));

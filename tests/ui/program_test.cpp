@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 
 #include "common/test_support.h"
 #include "ui/main/frm_main.h"
@@ -50,6 +51,50 @@ TEST(Program, StartsIntoAnEmptyUserFolderAndWritesItsFilesOnClose) {
     }
     EXPECT_EQ(ReadFileBytes(paths.userDir / "Setting.ini").size(), 8u);
     EXPECT_TRUE(fs::exists(paths.userDir / "KT_38W_CP.conf"));
+}
+
+}  // namespace
+}  // namespace kt::ui
+
+namespace kt::ui {
+namespace {
+
+platform::SerialPortSources NoPorts(const test::TempDir& dir) {
+    platform::SerialPortSources ports;
+    ports.devDir = dir / "no-dev";
+    ports.sysTtyDir = dir / "no-sys";
+    return ports;
+}
+
+TEST(Program, AHomeFolderSettingMovesOnlyTheUserFiles) {
+    ScopedEnv lang("LANG", "en_US.UTF-8"), lcAll("LC_ALL", std::nullopt), lcMsg("LC_MESSAGES", std::nullopt);
+    TempDir dir;
+    fs::create_directories(dir / "empty");
+    ScopedEnv home("KT38W_HOME", (dir / "empty").string());
+    platform::Paths paths = platform::ResolvePaths(platform::ExecutablePath());
+    EXPECT_EQ(paths.userDir, dir / "empty");
+    ASSERT_TRUE(platform::EnsureUserDir(paths));
+    platform::ScriptedPrompts prompts;
+    Program program(paths, NoPorts(dir), &prompts);
+    EXPECT_FALSE(program.startFailed());
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(program.window().menuNamed("mnuFile")->title(), "&File");
+    // The settings file is the shipped one, not a file of one key.
+    EXPECT_NE(ReadFileText(paths.userDir / "mysetup.ini").find("Handshaking"), std::string::npos);
+}
+
+TEST(Program, AMissingLanguageFileIsNamedInAMessage) {
+    ScopedEnv lang("LANG", "en_US.UTF-8"), lcAll("LC_ALL", std::nullopt), lcMsg("LC_MESSAGES", std::nullopt);
+    TempDir dir;
+    fs::create_directories(dir / "program");
+    platform::Paths paths{dir / "program", dir / "user"};
+    ASSERT_TRUE(platform::EnsureUserDir(paths));
+    platform::ScriptedPrompts prompts;
+    Program program(paths, NoPorts(dir), &prompts);
+    EXPECT_TRUE(program.startFailed());
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_NE(prompts.shown()[0].text.find((dir / "program" / "language" / "english.ini").string()),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The progress window and the password dialog of the radio commands.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QTest>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,13 +12,18 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <functional>
 
 #include "common/test_support.h"
 #include "core/app.h"
+#include "core/bands.h"
 #include "core/lang_texts.h"
 #include "link/link_engine.h"
+#include "ui/common/dialog_launcher.h"
 #include "ui/common/twips.h"
+#include "ui/main/frm_main.h"
 #include "ui/main/radio_commands.h"
+#include "ui/settings/frm_emg_state.h"
 
 namespace kt::test {
 namespace {
@@ -145,6 +153,113 @@ TEST_F(RadioWindows, PassWordDialogFromTheMenu) {
         EXPECT_EQ(app.link.gEnteredPassWord, c.stored);
         EXPECT_EQ(app.link.gPassWordEntered, c.ok);
     }
+}
+
+// The password box takes printable ASCII only, at most four characters, however they come.
+TEST_F(RadioWindows, PassWordTakesPrintableAsciiOnly) {
+    ui::RadioLink radio(app, nullptr);
+    enum class Way { Typed, Inserted, Pasted };
+    struct Case {
+        Way way;
+        const char* text;  // UTF-8
+        std::string stored;
+    };
+    const Case cases[] = {
+        {Way::Typed, "a\u00e9\u20acb", "ab"},
+        {Way::Typed, "Ab~!", "Ab~!"},
+        {Way::Inserted, "\u00e4\u00f612", "12"},
+        {Way::Inserted, "abcdef", "abcd"},
+        {Way::Pasted, "\u20acx\ty", "xy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<ui::FrmPassWord*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->Text1->clear();
+            const QString text = QString::fromUtf8(c.text);
+            switch (c.way) {
+                case Way::Typed:
+                    // Keys with their text, as a keyboard layout delivers them.
+                    for (const QChar ch : text) {
+                        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                        QApplication::sendEvent(dialog->Text1, &key);
+                    }
+                    break;
+                case Way::Inserted: dialog->Text1->insert(text); break;
+                case Way::Pasted:
+                    QApplication::clipboard()->setText(text);
+                    dialog->Text1->paste();
+                    break;
+            }
+            dialog->CommandOK->click();
+        });
+        radio.MnuPassWord();
+        EXPECT_EQ(app.link.gEnteredPassWord, c.stored);
+    }
+}
+
+// While an exchange runs, the commands that need the link say so and do nothing.
+TEST_F(RadioWindows, LinkCommandsAreRefusedWhileAnExchangeRuns) {
+    SetBandTypeTexts(app, 0);
+    ui::RadioLink radio(app, nullptr);
+    ui::frmMain window(app);
+    ui::DialogLauncher launcher;
+    int portDialogs = 0;
+    launcher.Register(ui::DialogId::FrmComSet, [&](QWidget*) { ++portDialogs; });
+    window.setDialogLauncher(&launcher);
+    app.link.gEnteredPassWord = "1234";
+    app.link.gCommMode = link::kModeEmbedded;
+    int dialogs = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++dialogs;
+            modal->close();
+        }
+    });
+    watch.start(10);
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"password", [&] { radio.MnuPassWord(); }},
+        {"read", [&] { radio.MnuReadData(); }},
+        {"write", [&] { radio.MnuWriteData(); }},
+        {"embedded", [&] { radio.MnuReadEmbedded(); }},
+        {"MnuSetCom", [&] { window.menuItem("MnuSetCom")->trigger(); }},
+        {"TCommPort", [&] { window.tbToolBar_ButtonClick("TCommPort"); }},
+    };
+    for (const auto& [name, run] : commands) {
+        SCOPED_TRACE(name);
+        prompts.Clear();
+        run();
+        QTest::qWait(30);
+        ASSERT_EQ(prompts.texts().size(), 1u);
+        EXPECT_NE(prompts.texts()[0].find("busy"), std::string::npos);
+        EXPECT_EQ(app.link.gCommMode, link::kModeEmbedded);
+        EXPECT_FALSE(radio.port().IsOpen());
+    }
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(portDialogs, 0);
+    EXPECT_EQ(app.link.gEnteredPassWord, "1234");
+
+    app.link.gCommMode = link::kModeIdle;
+    prompts.Clear();
+    window.menuItem("MnuSetCom")->trigger();
+    EXPECT_EQ(portDialogs, 1);
+    EXPECT_TRUE(prompts.texts().empty());
+}
+
+// The embedded information shows the radio's bytes by the single-byte rule: erased 0xFF
+// bytes and bytes 0x80 and above stay visible.
+TEST_F(RadioWindows, EmbeddedInformationShowsEveryByte) {
+    EmbeddedInfo& info = app.model.gEmbeddedInfo;
+    info.SerialNo = std::string("\xFF\xFF", 2);
+    info.DealerCode = std::string("D\xE9\x81", 3);
+    info.RepairReason = std::string("ok\x01", 3);
+    ui::FrmEMGState view(app);
+    view.Load();
+    EXPECT_EQ(view.Text("Text1_1").Text(), "\u00ff\u00ff");
+    EXPECT_EQ(view.Text("Text1_8").Text(), "D\u00e9\\x81");
+    EXPECT_EQ(view.Text("Text1_4").Text(), "ok\\x01");
 }
 
 }  // namespace

@@ -87,9 +87,15 @@ protected:
             case QEvent::KeyPress: {
                 auto* e = static_cast<QKeyEvent*>(event);
                 if (input_.blockClipboardKeys && IsClipboardKey(e)) return true;
-                // Alt+letter is a mnemonic, never a character of the box.
-                if (e->modifiers().testFlag(Qt::AltModifier) || e->modifiers().testFlag(Qt::ControlModifier)) break;
                 const QString text = e->text();
+                // Alt+letter is a mnemonic, never a character of the box (Ctrl+Alt is AltGr
+                // on some systems and types characters).
+                if (e->modifiers().testFlag(Qt::AltModifier) && !e->modifiers().testFlag(Qt::ControlModifier)) {
+                    for (const QChar c : text)
+                        if (c.unicode() >= 32 && c.unicode() != 127) return true;
+                    break;
+                }
+                if (e->modifiers().testFlag(Qt::ControlModifier)) break;
                 for (const QChar c : text) {
                     const char32_t code = c.unicode();
                     if (code >= 32 && code != 127 && !Takes(input_, input_.upperCase ? QChar(c).toUpper().unicode() : code))

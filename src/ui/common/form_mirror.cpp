@@ -1,5 +1,7 @@
 #include "ui/common/form_mirror.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -197,9 +199,12 @@ void FormMirror::Show(Binding& binding, bool force) {
             auto* text = static_cast<form::TextControl*>(control);
             const QString value = Q(text->Text());
             if (auto* line = qobject_cast<QLineEdit*>(w)) {
-                // The limit first: a text box reused with a longer limit (a grid editor moving
-                // to another column) must not cut the new text to the old one.
-                line->setMaxLength(text->MaxLength() > 0 ? text->MaxLength() : 32767);
+                // The limit is for typing, set before the text: a box reused with a longer
+                // limit (a grid editor moving to another column) must not cut the new text, and
+                // a longer text set by code shows whole while the user cannot lengthen it.
+                const int limit = text->MaxLength() > 0 ? std::max<int>(text->MaxLength(), static_cast<int>(value.size()))
+                                                        : 32767;
+                line->setMaxLength(limit);
                 if (line->text() != value) {
                     // Code may set any text (a validator would rewrite it); the box's rules
                     // are for what the user puts in.

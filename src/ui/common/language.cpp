@@ -1,5 +1,8 @@
 #include "ui/common/language.h"
 
+#include <QRegularExpression>
+#include <QTextDocument>
+
 #include <optional>
 
 #include <QAbstractButton>
@@ -9,6 +12,7 @@
 #include <QMenu>
 #include <QSet>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
 
@@ -33,6 +37,10 @@ std::optional<int> IdOf(const QObject* object, const char* property) {
 
 QString Text(const App& app, int id) { return QString::fromStdString(LangText(app, id)); }
 
+// A tool tip shows a caption without its mnemonic marker ("&New", "新建(&N)") and never as
+// rich text, whatever the language file holds.
+QString TipText(const App& app, int id) { return PlainToolTip(StripMnemonic(Text(app, id))); }
+
 QList<int> IdList(const QObject* object, const char* property) {
     QList<int> ids;
     const QVariant value = object->property(property);
@@ -51,7 +59,7 @@ void ApplyToAction(const App& app, QAction* action) {
         if (captionId) action->setProperty(kTextIdProperty, *captionId);
     }
     if (captionId) action->setText(Text(app, *captionId));
-    if (auto tipId = IdOf(action, kToolTipIdProperty)) action->setToolTip(Text(app, *tipId));
+    if (auto tipId = IdOf(action, kToolTipIdProperty)) action->setToolTip(TipText(app, *tipId));
 }
 
 void ApplyToTabs(const App& app, QTabWidget* tabs) {
@@ -59,7 +67,7 @@ void ApplyToTabs(const App& app, QTabWidget* tabs) {
     const QList<int> tips = IdList(tabs, kTabToolTipIdsProperty);
     for (int i = 0; i < tabs->count(); ++i) {
         if (i < captions.size() && captions[i] > 0) tabs->setTabText(i, Text(app, captions[i]));
-        if (i < tips.size() && tips[i] > 0) tabs->setTabToolTip(i, Text(app, tips[i]));
+        if (i < tips.size() && tips[i] > 0) tabs->setTabToolTip(i, TipText(app, tips[i]));
     }
 }
 
@@ -74,7 +82,7 @@ void ApplyToWidget(const App& app, QWidget* widget) {
             box->setTitle(Text(app, *captionId));
         }
     }
-    if (auto tipId = IdOf(widget, kToolTipIdProperty)) widget->setToolTip(Text(app, *tipId));
+    if (auto tipId = IdOf(widget, kToolTipIdProperty)) widget->setToolTip(TipText(app, *tipId));
     if (auto* tabs = qobject_cast<QTabWidget*>(widget)) ApplyToTabs(app, tabs);
 }
 
@@ -89,6 +97,26 @@ void ApplyFont(const App& app, QWidget* form) {
 }
 
 }  // namespace
+
+QString StripMnemonic(const QString& caption) {
+    static const QRegularExpression cjkMarker(QStringLiteral("\\(&[^&)]\\)"));
+    QString text = caption;
+    text.remove(cjkMarker);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;  // "&&" keeps one "&"
+        else if (text[i] == u'&') continue;
+        out.append(text[i]);
+    }
+    return out.trimmed();
+}
+
+QString PlainToolTip(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    // Escaped, with its line breaks and blanks kept.
+    return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+}
 
 void SetTextIds(QObject* object, int captionId, int toolTipId) {
     if (auto* menu = qobject_cast<QMenu*>(object)) object = menu->menuAction();

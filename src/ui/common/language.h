@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class QObject;
 class QTabWidget;
@@ -19,6 +20,14 @@ inline constexpr const char* kTextIdProperty = "ktTag";         // caption / win
 inline constexpr const char* kToolTipIdProperty = "ktToolTip";  // tool tip
 inline constexpr const char* kTabTextIdsProperty = "ktTabTags";      // QList<int>, per tab
 inline constexpr const char* kTabToolTipIdsProperty = "ktTabToolTips";  // QList<int>, per tab
+
+// A caption without its mnemonic marker: "&New" gives "New", "新建(&N)" gives "新建",
+// "A && B" gives "A & B".
+QString StripMnemonic(const QString& caption);
+// A tool tip that shows `text` as it is: Qt renders a tip that looks like markup as rich
+// text, so such a text is handed over already escaped. Tool tips from the language files
+// also lose their mnemonic marker first.
+QString PlainToolTip(const QString& text);
 
 // Marks a widget, action or menu with its caption and tool tip identifiers (0: none).
 void SetTextIds(QObject* object, int captionId, int toolTipId = 0);

@@ -13,6 +13,8 @@
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "ui/common/dialog_routines.h"
+#include "ui/common/form_mirror.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -56,11 +58,13 @@ FrmComSet::FrmComSet(App& app, QWidget* parent, std::optional<platform::SerialPo
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
     Label1->move(TwipsToPixelsX(1200), TwipsToPixelsY(405));
 
     Combo1 = new QComboBox(this);  // a drop-down list: no text of its own
     Combo1->setObjectName("Combo1");
     PlaceTwips(Combo1, 1800, 360, 1335, 345);
+    RequireFocusForWheel(Combo1);
 
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");
@@ -95,7 +99,7 @@ void FrmComSet::SelectPort(int number) {
         }
     }
     Combo1->setCurrentIndex(index);
-    Combo1->setToolTip(Combo1->currentText());
+    Combo1->setToolTip(PlainToolTip(Combo1->currentText()));
     PortID = index >= 0 ? EntryNumber(Combo1->currentText()) : 0;
 }
 
@@ -139,7 +143,7 @@ void FrmComSet::ReShowComPortTimer_Timer() {
 
 void FrmComSet::Combo1_Click() {
     PortID = Combo1->currentIndex() >= 0 ? EntryNumber(Combo1->currentText()) : 0;
-    Combo1->setToolTip(Combo1->currentText());
+    Combo1->setToolTip(PlainToolTip(Combo1->currentText()));
 }
 
 void FrmComSet::CommandOK_Click() {

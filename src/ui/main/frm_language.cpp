@@ -9,6 +9,7 @@
 #include "ui/common/dialog_routines.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/twips_geometry.h"
+#include "ui/common/form_mirror.h"
 
 namespace kt::ui {
 namespace {
@@ -32,6 +33,7 @@ FrmLanguage::FrmLanguage(App& app, frmMain* main, QWidget* parent)
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->setGeometry(TwipsGeometry(1440, 345, 2535, 345));
+    RequireFocusForWheel(Combo1);
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");
     CommandOK->setGeometry(TwipsGeometry(840, 1080, 1215, 375));

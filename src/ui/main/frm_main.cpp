@@ -3,6 +3,7 @@
 #include "ui/main/frm_main.h"
 
 #include "ui/common/dialog_launcher.h"
+#include "ui/common/form_mirror.h"
 
 #include <QAction>
 #include <QApplication>
@@ -222,6 +223,7 @@ void frmMain::CreateEditors() {
         c->setObjectName(name);
         c->setEditable(false);
         c->hide();
+        RequireFocusForWheel(c);
         return c;
     };
     ComboStep = makeList("ComboStep");
@@ -281,6 +283,8 @@ void frmMain::CreateHyperPanel() {
         c->move(TwipsToPixelsX(p.x), TwipsToPixelsY(p.y));
         c->resize(TwipsToPixelsX(p.width), c->sizeHint().height());
         c->setVisible(p.shown);
+        // A wheel turned over the panel while scrolling past must not rewrite a word.
+        RequireFocusForWheel(c);
         Combo2[i] = c;
     }
     Combo2[11]->addItems({"VFO", "CH"});

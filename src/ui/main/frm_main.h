@@ -58,12 +58,13 @@ inline constexpr int kColOptSig = 10;
 inline constexpr int kColEdit = 11;   // ">>"
 inline constexpr int kColFiller = 12;
 inline constexpr int kGrid0Cols = 13;
-// Widths of the columns that take the grid's default width: chosen so that columns 0 to 11
-// and the vertical scroll bar fit into the grid's smallest width.
+// Widths of the columns that take the grid's default width: chosen so that the widest text of
+// each ("WWWWWWW", "DTMF M16") shows whole in either language's font; at the grid's smallest
+// width the last columns scroll.
 inline constexpr int kGrid0RxTxTwips = 1000;
-inline constexpr int kGrid0NameTwips = 850;
+inline constexpr int kGrid0NameTwips = 1300;
 inline constexpr int kGrid0StepTwips = 700;
-inline constexpr int kGrid0OptSigTwips = 800;
+inline constexpr int kGrid0OptSigTwips = 1000;
 inline constexpr int kGrid0EditTwips = 500;
 
 inline constexpr int kNormalRows = 759;  // header and channels 1 to 758
@@ -105,6 +106,8 @@ public:
     void ShowCHInfoByList(int rIDIndex);
     // Caption, every row of the current view, hyper panel values, frequency list.
     void ReShowListByData() override;
+    // The window caption: model and the name of the data file being edited.
+    void ShowMainCaption();
     // mRefreshing around InitShowListContent and ReShowListByData.
     void ShowListByData();
     // Lays the three grids out for gEditTarget, LoadShowList, ">>" and row labels.
@@ -330,6 +333,7 @@ private:
     int gFreqListEditCol = 0;
     int mEditorTarget = -1;  // table and row the open grid-0 editor was opened on
     int mEditorRow = 0;
+    QString mEditorOpenText;  // what the open text editor showed when it opened
     // ==== end of in-place cell editing ====
 };
 

@@ -13,6 +13,7 @@
 #include "core/conversions.h"
 #include "core/fixed_text.h"
 #include "core/hyper_slots.h"
+#include "core/record_text.h"
 #include "platform/numbers.h"
 #include "ui/common/cell_editor_filters.h"
 #include "ui/common/dialog_routines.h"
@@ -135,6 +136,7 @@ void frmMain::MSFlexGrid1_DblClick(int Index) {
     PlaceEditor(editor, text != nullptr);
     if (text) {
         text->setText(g->text());
+        mEditorOpenText = text->text();
         if (!text->text().isEmpty()) text->selectAll();
     } else {
         PresetListEditor(static_cast<QComboBox*>(editor));
@@ -243,9 +245,18 @@ void frmMain::SaveOldData() {
         }
         ReShowGrid(0, no, 0);
         RecheckChannelRefs(app_);
-    } else if ((editor == TextFreTx && col == kColTx) || (editor == TextName && col == kColName)) {
-        std::string value = static_cast<QLineEdit*>(editor)->text().toStdString();
+    } else if (editor == TextFreTx && col == kColTx) {
+        std::string value = TextFreTx->text().toStdString();
         SetChannelField(app_, no, value, col, 0);
+        ReShowGrid(0, no, 0);
+    } else if (editor == TextName && col == kColName) {
+        // A name the user did not touch keeps its bytes: the shown text may hold bytes the
+        // box cannot take back. A typed name becomes record bytes by the same single-byte
+        // rule it is shown with.
+        if (TextName->text() == mEditorOpenText) return;
+        auto bytes = RecordTextFromDisplay(TextName->text().toStdString());
+        if (!bytes) return;
+        SetChannelField(app_, no, *bytes, col, 0);
         ReShowGrid(0, no, 0);
     }
 }

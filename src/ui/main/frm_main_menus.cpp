@@ -15,6 +15,7 @@
 #include "ui/common/language.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/radio_commands.h"
 
 namespace kt::ui {
 
@@ -62,6 +63,10 @@ void frmMain::CreateMenus() {
         return a;
     };
     auto dialog = [this](DialogId id) { return [this, id] { ShowDialog(static_cast<int>(id)); }; };
+    // The port settings are the link's: not changed under a running exchange.
+    const auto portDialog = [this] {
+        if (!RefuseWhileLinkBusy(app_)) ShowDialog(static_cast<int>(DialogId::FrmComSet));
+    };
 
     QMenu* file = addMenu(menuBar_, "mnuFile", 1000);
     addItem(file, "mnuFileNew", 1001, [this] { mnuFileNew_Click(); }, "Ctrl+N");
@@ -102,13 +107,13 @@ void frmMain::CreateMenus() {
     addItem(edit, "MnuCHBatch", 1029, dialog(DialogId::FrmCHBatch));
 
     QMenu* set = addMenu(menuBar_, "MnuSet", 1030);
-    addItem(set, "MnuSetCom", 1031, dialog(DialogId::FrmComSet));
+    addItem(set, "MnuSetCom", 1031, portDialog);
     addItem(set, "MnuSetLanguage", 1032, dialog(DialogId::FrmLanguage));
     addItem(set, "MnuSetInit", 1033, [this] { MnuSetInit_Click(); });
 
     QMenu* pro = addMenu(menuBar_, "mnuPro", 1040);
     addItem(pro, "mnuProRead", 1041, [this] { CommitOpenEditor(); Run(radioCommands.read); });
-    addItem(pro, "MnuProWrite", 1042, [this] { Run(radioCommands.write); });
+    addItem(pro, "MnuProWrite", 1042, [this] { CommitOpenEditor(); Run(radioCommands.write); });
     addItem(pro, "MnuProPassWord", 1043, [this] { Run(radioCommands.password); });
 
     QMenu* view = addMenu(menuBar_, "MnuView", 1020);
@@ -135,8 +140,8 @@ void frmMain::CreateMenus() {
     toolbarCommands["TOpenFile"] = [this] { mnuFileOpen_Click(); };
     toolbarCommands["TSaveFile"] = [this] { mnuFileSave_Click(); };
     toolbarCommands["TCommRead"] = [this] { CommitOpenEditor(); Run(radioCommands.read); };
-    toolbarCommands["TCommPort"] = dialog(DialogId::FrmComSet);
-    toolbarCommands["TCommWrite"] = [this] { Run(radioCommands.write); };
+    toolbarCommands["TCommPort"] = portDialog;
+    toolbarCommands["TCommWrite"] = [this] { CommitOpenEditor(); Run(radioCommands.write); };
     toolbarCommands["TAbout"] = dialog(DialogId::frmAbout);
 }
 
@@ -185,8 +190,8 @@ void frmMain::ShowHelpContents() {
         QUrl::fromLocalFile(QString::fromStdString((app_.paths.programDir / name).string())));
 }
 
-// Commands that replace what the grid shows first store an editor left open, into the
-// table and record it was opened on.
+// Commands that replace, save or send the data first store an editor left open, into the
+// table and record it was opened on: what the user sees in the editor is what is kept.
 bool frmMain::mnuFileNew_Click() {
     CommitOpenEditor();
     return fileCommands_->New();
@@ -195,8 +200,20 @@ bool frmMain::mnuFileOpen_Click() {
     CommitOpenEditor();
     return fileCommands_->Open();
 }
-bool frmMain::mnuFileSave_Click() { return fileCommands_->Save(); }
-bool frmMain::mnuFileSaveAs_Click() { return fileCommands_->SaveAs(); }
+// Both first store an editor left open; the caption then names the file being edited, also
+// after a save under a new name.
+bool frmMain::mnuFileSave_Click() {
+    CommitOpenEditor();
+    const bool saved = fileCommands_->Save();
+    ShowMainCaption();
+    return saved;
+}
+bool frmMain::mnuFileSaveAs_Click() {
+    CommitOpenEditor();
+    const bool saved = fileCommands_->SaveAs();
+    ShowMainCaption();
+    return saved;
+}
 bool frmMain::MnuSetInit_Click() {
     CommitOpenEditor();
     return fileCommands_->InitNew();

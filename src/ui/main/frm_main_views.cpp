@@ -19,6 +19,7 @@
 #include "core/lang_texts.h"
 #include "core/shared_routines.h"
 #include "platform/numbers.h"
+#include "ui/common/dialog_input.h"
 #include "ui/common/dialog_routines.h"
 #include "ui/common/grid_control.h"
 #include "ui/common/twips.h"
@@ -33,7 +34,6 @@ const QColor kLabelTextColour(0, 0, 255);
 const QColor kEvenRowColour(250, 250, 240);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Latin(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString Lang(const App& app, int id) { return Q(LangText(app, id)); }
 
@@ -69,6 +69,7 @@ void frmMain::RowTextsFromLanguage() {
 }
 
 void frmMain::ShowListByData() {
+    const DigitErrorBatch oneMessage(app_);  // damaged data: one message, not one a value
     mRefreshing = true;
     InitShowListContent();
     ReShowListByData();
@@ -91,6 +92,7 @@ void frmMain::SetGridColours(GridControl* g) {
 }
 
 void frmMain::InitShowListContent() {
+    const DigitErrorBatch oneMessage(app_);  // damaged data: one message, not one a value
     mLayingOut = true;
 
     grid(1)->clear();
@@ -271,7 +273,7 @@ void frmMain::ShowCHInfoByList(int rIDIndex) {
     }
     g->setTextMatrix(r, kColTx, tx);
 
-    g->setTextMatrix(r, kColName, Latin(ch.Name.Trimmed()));
+    g->setTextMatrix(r, kColName, VisibleRecordText(ch.Name.Trimmed()));
     g->setTextMatrix(r, kColStep, ch.Step >= 0 && ch.Step < Combo1->count() ? Combo1->itemText(ch.Step) : QString());
 
     if (ch.Bandwidth > 2) ch.Bandwidth = 1;
@@ -313,9 +315,14 @@ void frmMain::ClearGridRow(int row) {
     for (int c = kColRx; c <= kColOptSig; ++c) g->setTextMatrix(row, c, QString());
 }
 
-void frmMain::ReShowListByData() {
+void frmMain::ShowMainCaption() {
     setWindowTitle("KT_38W_CP[" + Q(app_.settings.gModelText) + "][" + Lang(app_, 2012) + ":" +
                    Q(app_.model.gDataFileName) + "]");
+}
+
+void frmMain::ReShowListByData() {
+    const DigitErrorBatch oneMessage(app_);  // damaged data: one message, not one a value
+    ShowMainCaption();
 
     Model& m = app_.model;
     GridControl* g0 = grid(0);
@@ -409,6 +416,7 @@ void frmMain::ShowHyperPanelValues(int h) {
 }
 
 void frmMain::ReShowGrid(int rIndex, int rRow, int /*rCol*/) {
+    const DigitErrorBatch oneMessage(app_);  // damaged data: one message, not one a value
     if (rIndex != 0) return;
     Model& m = app_.model;
     bool found = false;

@@ -13,6 +13,7 @@
 #include "image/data_files.h"
 #include "ui/common/dialog_routines.h"
 #include "ui/main/twips_geometry.h"
+#include "ui/common/form_mirror.h"
 
 namespace kt::ui {
 namespace {
@@ -40,6 +41,7 @@ FrmModel::FrmModel(App& app, QWidget* parent) : QDialog(parent), app_(app) {
         Combo1[i] = new QComboBox(this);
         Combo1[i]->setObjectName(QString("Combo1_%1").arg(i));
         Combo1[i]->setGeometry(TwipsGeometry(kListLeft, top, kListWidth, 345));
+        RequireFocusForWheel(Combo1[i]);
     }
     Text1 = new QTextEdit(this);
     Text1->setAcceptRichText(false);

@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/qt/qt_serial_port.h"
 #include "ui/main/twips_geometry.h"
+#include "ui/common/form_mirror.h"
 
 namespace kt::ui {
 namespace {
@@ -52,10 +53,12 @@ LoadFrmLink::LoadFrmLink(App& app, std::optional<platform::SerialPortSources> so
     Text1->setGeometry(TwipsGeometry(120, 120, 6240, 2520));
     Label1 = new QLabel("Com Port", this);
     Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(TwipsGeometry(240, 3000, 1000, 315));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->setGeometry(TwipsGeometry(1320, 2970, 2400, 345));
+    RequireFocusForWheel(Combo1);
     Command1 = new QPushButton("&OK", this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(TwipsGeometry(3960, 2955, 1095, 375));

@@ -11,6 +11,11 @@
 #include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_model.h"
+#include "ui/settings/frm_alert.h"
+#include "ui/settings/frm_emg.h"
+#include "ui/settings/frm_note.h"
+#include "ui/settings/frm_option.h"
+#include "ui/settings/frm_scan.h"
 #include "ui/settings/frm_test_data.h"
 #include "ui/signalling/frm_dtmf.h"
 #include "ui/signalling/frm_commu_book.h"
@@ -31,6 +36,26 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
         dialog.exec();
     });
     launcher.Register(DialogId::FrmComSet, [&app](QWidget* owner) { ShowFrmComSet(app, owner); });
+    launcher.Register(DialogId::FrmOption, [&app](QWidget* owner) {
+        FrmOption dialog(app, owner);
+        dialog.exec();
+    });
+    launcher.Register(DialogId::FrmEMG, [&app](QWidget* owner) {
+        FrmEMG dialog(app, owner);
+        dialog.exec();
+    });
+    launcher.Register(DialogId::FrmAlert, [&app](QWidget* owner) {
+        FrmAlert dialog(app, owner);
+        dialog.exec();
+    });
+    launcher.Register(DialogId::FrmNote, [&app](QWidget* owner) {
+        FrmNote dialog(app, owner);
+        dialog.exec();
+    });
+    launcher.Register(DialogId::FrmScan, [&app](QWidget* owner) {
+        FrmScan dialog(app, owner);
+        dialog.exec();
+    });
     launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
     launcher.Register(DialogId::FrmDTMF, [&app](QWidget* owner) { ShowDTMFDialog(app, owner); });
     launcher.Register(DialogId::FrmPrintList, [&app](QWidget* owner) { print::ShowPrintListDialog(app, owner); });

@@ -1,5 +1,9 @@
 #include "ui/main/program.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "core/lang_texts.h"
 #include "core/startup.h"
 #include "ui/common/dialog_launcher.h"
 #include "ui/main/frm_main.h"
@@ -8,12 +12,26 @@
 
 namespace kt::ui {
 
-Program::Program(const platform::Paths& paths, const platform::SerialPortSources& ports) {
+std::optional<std::string> LanguageFileProblem(const App& app) {
+    const std::filesystem::path file = LangFilePath(app);
+    std::ifstream in(file, std::ios::binary);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) && in.good()) return std::nullopt;
+    return "The language file " + file.string() +
+           " is missing or cannot be read. Reinstall the program, or start it from its own folder.";
+}
+
+Program::Program(const platform::Paths& paths, const platform::SerialPortSources& ports,
+                 platform::Prompts* prompts) {
     app_.paths = paths;
-    app_.prompts = &prompts_;
+    app_.prompts = prompts != nullptr ? prompts : &prompts_;
     app_.initDataLoader = &initLoader_;
 
     StartUp(app_, ports);
+    if (auto problem = LanguageFileProblem(app_)) {
+        app_.prompts->Show(*problem, platform::PromptButtons::Ok, platform::PromptIcon::Critical);
+        startFailed_ = true;
+    }
 
     window_ = std::make_unique<frmMain>(app_);
     prompts_.SetParent(window_.get());

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/app.h"
 #include "image/data_files.h"
@@ -17,13 +19,17 @@ class RadioLink;
 
 class Program {
 public:
-    Program(const platform::Paths& paths, const platform::SerialPortSources& ports);
+    // `prompts` replaces the message boxes (tests); null: the real ones.
+    Program(const platform::Paths& paths, const platform::SerialPortSources& ports,
+            platform::Prompts* prompts = nullptr);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     App& app() { return app_; }
     frmMain& window() { return *window_; }
+    // The language file could not be read: the user was told, and the program should end.
+    bool startFailed() const { return startFailed_; }
 
 private:
     App app_;
@@ -31,6 +37,11 @@ private:
     DataFileInitLoader initLoader_;
     std::unique_ptr<frmMain> window_;
     std::unique_ptr<RadioLink> radio_;
+    bool startFailed_ = false;
 };
+
+// The message for a language file that is missing or unreadable (English: without the file
+// there is no other language to say it in); nullopt when the file can be read.
+std::optional<std::string> LanguageFileProblem(const App& app);
 
 }  // namespace kt::ui

@@ -1,12 +1,9 @@
 #include "ui/main/radio_commands.h"
 
 #include <QCloseEvent>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -26,9 +23,11 @@
 #include "platform/ini_file.h"
 #include "platform/qt/qt_serial_port.h"
 #include "platform/qt/qt_timer.h"
+#include "ui/common/dialog_input.h"
 #include "ui/common/dialog_routines.h"
 #include "ui/common/language.h"
 #include "ui/common/twips.h"
+#include "ui/settings/frm_emg.h"
 
 namespace kt::ui {
 namespace {
@@ -99,8 +98,10 @@ FrmProgress::FrmProgress(App& app, QWidget* owner) : QDialog(owner), app_(app) {
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
+    Label2->setTextFormat(Qt::PlainText);
     Label2->move(X(2880), Y(960));
 
     Command1 = new QPushButton(tr("&Cancel"), this);
@@ -184,9 +185,12 @@ FrmPassWord::FrmPassWord(const App& app, const std::string& current, QWidget* ow
     style->setParent(this);
     Text1->setStyle(style);
     Text1->setEchoMode(QLineEdit::Password);
+    // The radio keeps one byte a character: printable ASCII only, however it arrives.
+    InstallBoxInput(Text1, BoxInput{AsciiPrintable, false, false, false, false});
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
 
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");
@@ -205,78 +209,11 @@ FrmPassWord::FrmPassWord(const App& app, const std::string& current, QWidget* ow
     Text1->setText(Utf8(current).left(kPassWordLength));  // ShowPassWord
 
     connect(CommandOK, &QPushButton::clicked, this, [this] {
-        entered_ = Text1->text().toStdString();
+        entered_ = Text1->text().toLatin1().toStdString();
         accept();
     });
     connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
     CentreOn(this, owner);
-}
-
-// ---- EmbeddedInfoView ----
-
-EmbeddedInfoView::EmbeddedInfoView(const App& app, QWidget* owner) : QDialog(owner) {
-    setObjectName("FrmEMG");
-    MakeFixedDialog(this, true);
-    setModal(true);
-    const bool english = app.texts.gLangIndex == 1;
-    auto pick = [english](const char* en, const char* zh) { return QString::fromUtf8(english ? en : zh); };
-    setWindowTitle(pick("Embedded Message", "嵌入信息"));
-
-    const EmbeddedInfo& info = app.model.gEmbeddedInfo;
-    const int band = info.Band == 0 || info.Band == 1 ? info.Band : 0;
-    auto box = [this](const std::string& text) {
-        auto* edit = new QLineEdit(QString::fromUtf8(text.c_str()), this);
-        edit->setObjectName("Text1");
-        edit->setEnabled(false);
-        return edit;
-    };
-
-    auto* form = new QFormLayout;
-    form->addRow(pick("Area Code", "销售区号"), box(TrimFixStr(info.AreaCode)));
-    form->addRow(pick("Manufacture Code", "生产批号"), box(info.Batch.Trimmed()));
-    form->addRow(pick("User Code", "客户代码"), box(info.CustomerCode.Trimmed()));
-    form->addRow(pick("Radio Type", "机型"), box(app.settings.gModelText));
-    form->addRow(pick("Frequency", "频段"), box(band == 0 ? "Band 1" : "Band 2"));
-    form->addRow(pick("Serial Number", "序列号"), box(info.SerialNo.Trimmed()));
-    form->addRow(pick("Producted Date", "出厂日期"), box(info.MadeDate.Trimmed()));
-    form->addRow(pick("Maintained Date", "维修日期"), box(info.RepairDate.Trimmed()));
-    form->addRow(pick("Version", "固件版本"), box(info.Version));
-    auto* reason = new QPlainTextEdit(QString::fromUtf8(info.RepairReason.Trimmed().c_str()), this);
-    reason->setObjectName("Text1");
-    reason->setEnabled(false);
-    reason->setFixedHeight(Y(700));
-    form->addRow(english ? "Maintained\nDescription" : "维修原因", reason);
-
-    auto* dealer = new QGroupBox(pick("Dealer Information", "经销商信息"), this);
-    auto* dealerForm = new QFormLayout(dealer);
-    dealerForm->addRow(pick("Dealer Code", "经销商代码"), box(info.DealerCode.Trimmed()));
-    dealerForm->addRow(pick("Stock Date", "入库时间"), box(info.StockDate.Trimmed()));
-    dealerForm->addRow(pick("Sell Date", "销售时间"), box(info.SellDate.Trimmed()));
-    dealerForm->addRow(pick("Seller", "经手人"), box(info.Seller.Trimmed()));
-
-    auto* close = new QPushButton(this);
-    close->setObjectName("CommandClose");
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(close);
-    buttons->addStretch();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(dealer);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    SetCloseButtonText(app, this);
-}
-
-QStringList EmbeddedInfoView::fieldTexts() const {
-    QStringList texts;
-    for (QWidget* w : findChildren<QWidget*>("Text1")) {
-        if (auto* line = qobject_cast<QLineEdit*>(w)) texts << line->text();
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) texts << plain->toPlainText();
-    }
-    return texts;
 }
 
 // ---- RadioLink ----
@@ -297,8 +234,16 @@ RadioLink::~RadioLink() {
     if (port_->IsOpen()) port_->Close();
 }
 
+bool RefuseWhileLinkBusy(App& app) {
+    if (app.link.gCommMode == link::kModeIdle) return false;
+    static const LangTable kBusy = {"", "The radio is busy with another exchange. Try again when it has ended.",
+                                    "正在与对讲机通信，请在通信结束后再试。"};
+    Ask(app, LangPick(app.texts, kBusy), PromptButtons::Ok, PromptIcon::Information);
+    return true;
+}
+
 void RadioLink::MnuReadData() {
-    if (app_.link.gCommMode != link::kModeIdle) return;
+    if (RefuseWhileLinkBusy(app_)) return;
     if (IsDataModified(app_)) {
         const std::string text = platform::GetProfileString(LangFilePath(app_), "MSG", "9001", "", 255);
         // No and Cancel go on to the read confirmation, where the user stops the read. After
@@ -321,7 +266,7 @@ void RadioLink::MnuReadData() {
 }
 
 void RadioLink::MnuWriteData() {
-    if (app_.link.gCommMode != link::kModeIdle) return;
+    if (RefuseWhileLinkBusy(app_)) return;
     if (!link::BeginExchange(link_, link::kModeWrite)) return;
     if (Ask(app_, LangPick(app_.texts, app_.texts.gMsgConfirmWrite), PromptButtons::OkCancel,
             PromptIcon::Question) != PromptAnswer::Ok) {
@@ -340,9 +285,16 @@ void RadioLink::MnuWriteData() {
     RunProgressWindow();
 }
 
-void RadioLink::MnuReadEmbedded() { link::ReadRMGDataFromRadio(link_); }
+void RadioLink::MnuReadEmbedded() {
+    if (RefuseWhileLinkBusy(app_)) return;
+    link::ReadRMGDataFromRadio(link_);
+}
 
-void RadioLink::MnuPassWord() { link::StorePassWordEntry(app_.link, AskPassWord(app_.link.gEnteredPassWord)); }
+void RadioLink::MnuPassWord() {
+    // The exchange may itself ask for the password; a second dialog would race with it.
+    if (RefuseWhileLinkBusy(app_)) return;
+    link::StorePassWordEntry(app_.link, AskPassWord(app_.link.gEnteredPassWord));
+}
 
 void RadioLink::AbandonExchange() {
     timer_->Stop();
@@ -396,8 +348,8 @@ std::optional<std::string> RadioLink::AskPassWord(const std::string& current) {
 }
 
 void RadioLink::ShowEmbeddedInfo() {
-    EmbeddedInfoView view(app_, owner_);
-    view.exec();
+    FrmEMG dialog(app_, owner_);
+    dialog.exec();
 }
 
 }  // namespace kt::ui

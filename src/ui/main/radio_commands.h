@@ -81,15 +81,10 @@ private:
     std::optional<std::string> entered_;
 };
 
-// A read-only view of the embedded information until its own dialog exists.
-class EmbeddedInfoView : public QDialog {
-    Q_OBJECT
-
-public:
-    EmbeddedInfoView(const App& app, QWidget* owner);
-    // Field texts in the order shown, for tests.
-    QStringList fieldTexts() const;
-};
+// While an exchange with the radio runs (the embedded-information read leaves the main
+// window usable), the commands that need the link are refused with a short message: true
+// when refused.
+bool RefuseWhileLinkBusy(App& app);
 
 // The link of the main window and the commands that start its exchanges.
 class RadioLink : public QObject, public link::LinkUi {

@@ -16,6 +16,7 @@
 #include "core/shared_routines.h"
 #include "core/test_data.h"
 #include "ui/common/dialog_routines.h"
+#include "ui/common/dialog_input.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -100,12 +101,14 @@ FrmTestData::FrmTestData(App& app, QWidget* parent, std::shared_ptr<TestDataFile
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(i >= 2 && i <= 13 ? 2 : 3);
         box->setFixedSize(TwipsToPixelsX(735), TwipsToPixelsY(330));
-        // Cut, copy and paste are kept out of the boxes, the menu's paste too.
-        box->setContextMenuPolicy(Qt::NoContextMenu);
+        // Hex digits only, upper-cased, however they arrive; no clipboard keys, no menu and
+        // no middle-click paste.
+        InstallBoxInput(box, BoxInput{HexChar, true, true, true, true});
         box->installEventFilter(this);
         boxes_[static_cast<std::size_t>(i)] = box;
         auto* label = new QLabel(this);
         label->setObjectName(QString("Label1_%1").arg(i));
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         labels_[static_cast<std::size_t>(i)] = label;
     }
@@ -245,31 +248,13 @@ void FrmTestData::OnOk() {
 bool FrmTestData::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box == nullptr) return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        if (!box->text().isEmpty()) QTimer::singleShot(0, box, [box] { box->selectAll(); });
-        return false;
-    }
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & Qt::ControlModifier &&
-        (key->key() == Qt::Key_X || key->key() == Qt::Key_V || key->key() == Qt::Key_C)) {
-        return true;
-    }
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         focusNextChild();
         return true;
     }
-    const QString text = key->text();
-    if (text.isEmpty()) return false;  // arrows, Home, Delete...
-    const char16_t c = text.at(0).unicode();
-    if (c > 127) return true;
-    if (c < 32 || c == 127) return false;  // Backspace and the other control codes
-    if (c >= 'a' && c <= 'f') {
-        box->insert(QString(QChar(static_cast<char16_t>(c - 32))));
-        return true;
-    }
-    const bool hex = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-    return !hex;
+    return false;
 }
 
 void ShowTestDataDialog(App& app, QWidget* parent) {
