@@ -17,13 +17,13 @@ const LangTable kPrintFailed = {"", "Printing failed.", "打印失败。"};
 
 PrintSections StandardSections() {
     return {{{0, Prt_UHFChannel},
-             {3, nullptr},
+             {3, Prt_Option},
              {4, Prt_DTMF},
              {5, nullptr},
              {6, nullptr},
              {7, Prt_CommBook},
-             {8, nullptr},
-             {9, nullptr}}};
+             {8, Prt_EMG},
+             {9, Prt_Alert}}};
 }
 
 PrintResult PrintSelectedData(App& app, const PrintItems& gPrintItem, PrinterSeam& seam, int dialogFlags,

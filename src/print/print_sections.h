@@ -15,8 +15,11 @@ namespace kt::print {
 class PageFrame;
 
 void Prt_UHFChannel(App& app, PageFrame& frame);
+void Prt_Option(App& app, PageFrame& frame);
 void Prt_DTMF(App& app, PageFrame& frame);
 void Prt_CommBook(App& app, PageFrame& frame);
+void Prt_EMG(App& app, PageFrame& frame);
+void Prt_Alert(App& app, PageFrame& frame);
 
 // The on/off text of a flag: "OFF"/"ON" (or the Chinese words) for 0 and 1, the number for
 // any other value a damaged record or a radio image may hold.

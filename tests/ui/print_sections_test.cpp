@@ -12,6 +12,9 @@
 #include "print/print_job.h"
 #include "print/print_sections.h"
 #include "shipped_language_fixture.h"
+#include "ui/settings/frm_alert_state.h"
+#include "ui/settings/frm_emg_state.h"
+#include "ui/settings/frm_option_state.h"
 #include "ui/signalling/frm_dtmf_state.h"
 
 namespace kt::print {
@@ -244,6 +247,86 @@ TEST_F(PrintSectionsTest, NoChannelPrintsOnePageAndAllChannelsPrintEveryChannel)
     // Equal pages of whole blocks, at most five.
     const std::size_t perPage = (758 + pages.size() - 1) / pages.size();
     EXPECT_LE(perPage, 5u);
+}
+
+// ---- Function options, embedded information, emergency alarm ----
+
+// The words of a text as pdftotext splits them.
+QStringList Words(const std::string& text) { return QString::fromStdString(text).split(' ', Qt::SkipEmptyParts); }
+
+// The line whose label (its first words) is `label` at `percent` of the width.
+std::vector<PdfWord> RowOf(const PdfPage& page, const std::string& label, double percent) {
+    const QStringList words = Words(label);
+    const double x = kMargin + (page.width - 2 * kMargin) * percent / 100;
+    for (const PdfWord& w : page.words) {
+        if (w.text != words.front() || std::abs(w.xMin - x) > 0.5) continue;
+        const auto line = page.LineOf(w);
+        QStringList head;
+        for (std::size_t i = 0; i < line.size() && head.size() < words.size(); ++i) head << line[i].text;
+        if (head == words) return line;
+    }
+    return {};
+}
+
+TEST_F(PrintSectionsTest, SettingsPagesPrintTheirDialogsAndLeaveTheDataAsItWas) {
+    auto& option = app.model.gOptionInfo();
+    option.DisplayMode = 1;
+    option.MicLock = 1;
+    app.model.gAlertInfo().IdType = 0;
+    app.model.gAlertInfo().LoneWorkerDetect = 5;  // the dialog repairs its own copy only
+    app.model.gEmbeddedInfo.Band = 7;
+    const auto before = ToDisk(app.model.gRadioData);
+
+    const std::vector<PdfPage> pages = Print({3, 8, 9});
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(ToDisk(app.model.gRadioData), before);
+
+    ui::FrmOptionState o(app);
+    o.Load();
+    // Display mode 1: its entry directly followed by the sub-display entry.
+    const auto mode = RowOf(pages[0], o.Get("Label1_0").Caption(), 10);
+    ASSERT_FALSE(mode.empty());
+    EXPECT_NEAR(mode[Words(o.Get("Label1_0").Caption()).size()].xMin, At(pages[0], 50), 0.5);
+    QStringList shown = Texts(mode).mid(Words(o.Get("Label1_0").Caption()).size());
+    EXPECT_EQ(shown.join(' '), QString::fromStdString(o.List("Combo1_0").Text() + o.List("Combo1_18").Text()));
+    const auto power = RowOf(pages[0], o.Get("Label2").Caption(), 10);
+    ASSERT_FALSE(power.empty());
+    EXPECT_EQ(power.back().text, "Welcome");
+    EXPECT_NEAR(power.back().xMin, At(pages[0], 35), 0.5);
+    const auto mic = RowOf(pages[0], o.Get("Check1_2").Caption(), 10);
+    ASSERT_FALSE(mic.empty());
+    EXPECT_EQ(mic.back().text, "ON");
+    EXPECT_NEAR(mic.back().xMin, At(pages[0], 55), 0.5);
+
+    // Embedded information: a band outside the list shows the first band.
+    EXPECT_EQ(Texts(pages[1].LineOf(*pages[1].Find("Frequency"))), QStringList({"Frequency", "Band", "1"}));
+    EXPECT_NE(pages[1].Find("Embedded"), nullptr);
+    const PdfWord* maintained = nullptr;
+    for (const PdfWord& w : pages[1].words)
+        if (w.text == "Maintained" && pages[1].LineOf(w)[1].text == "Description") maintained = &w;
+    EXPECT_NE(maintained, nullptr);
+
+    // Alarm: the lone-worker block printed in full, indented.
+    ui::FrmAlertState a(app);
+    a.Load();
+    EXPECT_FALSE(RowOf(pages[2], a.Get("Frame1").Caption(), 10).empty());
+    const auto lone = RowOf(pages[2], a.Get("Check1").Caption(), 15);
+    ASSERT_FALSE(lone.empty());
+    EXPECT_EQ(lone.back().text, "OFF");
+    EXPECT_NEAR(lone.back().xMin, At(pages[2], 50), 0.5);
+    // ID type 0: the ID-group row has its label alone.
+    const auto group = RowOf(pages[2], a.Get("Label1_2").Caption(), 10);
+    EXPECT_EQ(Texts(group), Words(a.Get("Label1_2").Caption()));
+}
+
+TEST_F(PrintSectionsTest, SettingsPagesInChinese) {
+    SetLanguage(app.texts, 2);
+    const std::vector<PdfPage> pages = Print({3, 8, 9});
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].Find("关"), nullptr);
+    EXPECT_NE(pages[1].Find("嵌入信息"), nullptr);
+    EXPECT_NE(pages[1].Find("维修原因"), nullptr);
+    EXPECT_NE(pages[2].Find("关"), nullptr);
 }
 
 }  // namespace
