@@ -55,6 +55,7 @@ struct Model {
 
     // Working copies of the dialogs, filled when a dialog opens and stored back on OK.
     SettingsBlock gSignalEdit{};       // two-tone and five-tone dialogs
+    std::int16_t gSpecialCallMode = 0;  // five-tone special call: 0 code list, 1 PTT-ID begin, 2 end
     OptionInfo gOptionEdit{};          // option dialog
     BookTable gBookEdit{};             // book dialog, and the record of the book file
     ChannelInfo gEditChannel{};        // channel dialog

@@ -435,6 +435,34 @@ TEST(ReferenceRepair, FixSignalCodeRefs) {
     FixSignalCodeRefs(*f.app);  // no window yet
 }
 
+// A file or the radio can hold any code number: one outside the code list counts as a
+// code not in use and is never used as an index.
+TEST(ReferenceRepair, FixSignalCodeRefsMovesCodeNumbersOutsideTheList) {
+    Fixture f;
+    auto& two = f.m.gRadioData.Settings.TwoTone.Codes;
+    auto& five = f.m.gRadioData.Settings.Tone5.Codes;
+    for (auto& c : two) c.Empty = 0;
+    for (auto& c : five) c.Empty = 0;
+    two[0].Empty = 1;
+    five[0].Empty = 1;
+    const std::int16_t numbers[] = {24, 255, -1, 100, 32767, -32768};
+    f.Channels({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    for (std::size_t i = 0; i < std::size(numbers); ++i) {
+        ChannelInfo& t = f.m.gChannels[2 * i];
+        t.OptSignal = 2;
+        t.TwoToneCode = numbers[i];
+        ChannelInfo& v = f.m.gChannels[2 * i + 1];
+        v.OptSignal = 3;
+        v.FiveToneCode = numbers[i];
+    }
+    FixSignalCodeRefs(*f.app);
+    for (std::size_t i = 0; i < std::size(numbers); ++i) {
+        EXPECT_EQ(f.m.gChannels[2 * i].TwoToneCode, 1) << numbers[i];
+        // 24 is a five-tone code in use.
+        EXPECT_EQ(f.m.gChannels[2 * i + 1].FiveToneCode, numbers[i] == 24 ? 24 : 1) << numbers[i];
+    }
+}
+
 TEST(ReferenceRepair, FixAlertSignalCodeRef) {
     Fixture f;
     auto& five = f.m.gRadioData.Settings.Tone5.Codes;

@@ -17,8 +17,10 @@
 #include "ui/settings/frm_option.h"
 #include "ui/settings/frm_scan.h"
 #include "ui/settings/frm_test_data.h"
+#include "ui/signalling/frm_2tone.h"
 #include "ui/signalling/frm_dtmf.h"
 #include "ui/signalling/frm_commu_book.h"
+#include "ui/fivetone/frm_5tone.h"
 
 namespace kt::ui {
 
@@ -64,6 +66,8 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     launcher.Register(DialogId::FrmCommuBook, [&app, &window](QWidget* owner) {
         ShowFrmCommuBook(app, window.fileCommands().fileDialogs(), owner);
     });
+    launcher.Register(DialogId::Frm2Tone, [&app](QWidget* owner) { ShowFrm2Tone(app, owner); });
+    launcher.Register(DialogId::Frm5Tone, [&app](QWidget* owner) { ShowFrm5Tone(app, owner); });
 }
 
 }  // namespace kt::ui
