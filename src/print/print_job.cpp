@@ -19,8 +19,8 @@ PrintSections StandardSections() {
     return {{{0, Prt_UHFChannel},
              {3, Prt_Option},
              {4, Prt_DTMF},
-             {5, nullptr},
-             {6, nullptr},
+             {5, Prt_2Tone},
+             {6, Prt_5Tone},
              {7, Prt_CommBook},
              {8, Prt_EMG},
              {9, Prt_Alert}}};

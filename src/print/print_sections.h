@@ -17,6 +17,8 @@ class PageFrame;
 void Prt_UHFChannel(App& app, PageFrame& frame);
 void Prt_Option(App& app, PageFrame& frame);
 void Prt_DTMF(App& app, PageFrame& frame);
+void Prt_2Tone(App& app, PageFrame& frame);
+void Prt_5Tone(App& app, PageFrame& frame);
 void Prt_CommBook(App& app, PageFrame& frame);
 void Prt_EMG(App& app, PageFrame& frame);
 void Prt_Alert(App& app, PageFrame& frame);
