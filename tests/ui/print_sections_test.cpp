@@ -329,5 +329,107 @@ TEST_F(PrintSectionsTest, SettingsPagesInChinese) {
     EXPECT_NE(pages[2].Find("关"), nullptr);
 }
 
+// ---- Two-tone and five-tone ----
+
+TEST_F(PrintSectionsTest, TwoToneEntriesInUsePrintTwoToALineAndTheDataStays) {
+    auto& two = app.model.gRadioData.Settings.TwoTone;
+    for (auto& code : two.Codes) code.Empty = 1;
+    for (int n : {0, 5, 7}) {
+        auto& code = two.Codes[static_cast<std::size_t>(n)];
+        code.Empty = 0;
+        code.Tone1 = 10000;
+        code.Count1 = 600;
+        code.Tone2 = 0;
+        code.Count2 = 0;
+        code.Name = "N" + std::to_string(n);
+    }
+    const auto before = ToDisk(app.model.gRadioData);
+    const std::vector<PdfPage> pages = Print({5});
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(ToDisk(app.model.gRadioData), before);
+    const PdfPage& page = pages[0];
+    const auto first = page.LineOf(*page.Find("N0"));
+    ASSERT_GE(first.size(), 6u);
+    EXPECT_EQ(first[0].text, "0");
+    EXPECT_NEAR(first[0].xMin, At(page, 10), 0.5);
+    EXPECT_EQ(first[1].text, "1000.0");
+    EXPECT_NEAR(first[1].xMin, At(page, 13), 0.5);
+    EXPECT_EQ(first[3].text, "5");
+    EXPECT_NEAR(first[3].xMin, At(page, 55), 0.5);
+    EXPECT_EQ(first.back().text, "N5");
+    EXPECT_NEAR(first.back().xMin, At(page, 72), 0.5);
+    const auto second = page.LineOf(*page.Find("N7"));
+    EXPECT_EQ(Texts(second), QStringList({"7", "1000.0", "N7"}));
+    EXPECT_GT(second[0].yMin, first[0].yMin);
+}
+
+TEST_F(PrintSectionsTest, FiveToneSkipsEmptyEntriesPrintsFullResponsesAndLeavesTheData) {
+    auto& five = app.model.gRadioData.Settings.Tone5;
+    const auto code = [&](int n, int len, const char* text) {
+        auto& c = five.Codes[static_cast<std::size_t>(n - 1)];
+        c.Len = static_cast<std::uint8_t>(len);
+        c.Code = text;
+        c.Name = "E" + std::to_string(n);
+        c.ToneLength = 120;
+    };
+    for (auto& c : five.Codes) c.Len = 0;
+    code(1, 3, "123");
+    code(5, 0, "555");   // length 0: skipped
+    code(7, 41, "777");  // beyond the slot: skipped
+    code(100, 5, "12E45");
+    five.InfoCodes[0].Function = 1;  // the dialog's response list then has two entries
+    five.InfoCodes[2].Response = 2;
+    five.InfoCodes[2].Len = 3;
+    five.InfoCodes[2].Code = "12345";
+    const auto before = ToDisk(app.model.gRadioData);
+    const std::vector<PdfPage> pages = Print({6});
+    EXPECT_EQ(ToDisk(app.model.gRadioData), before);
+    ASSERT_FALSE(pages.empty());
+    QString all;
+    for (const PdfPage& page : pages) all += page.Text() + " ";
+    EXPECT_FALSE(all.contains("E5"));
+    EXPECT_FALSE(all.contains("E7"));
+    const auto first = LineWith(pages, "E1");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first[0].text, "0");
+    EXPECT_EQ(first[1].text, "123");
+    EXPECT_TRUE(Texts(first).contains("70"));
+    const auto last = LineWith(pages, "E100");
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last[0].text, "99");
+    EXPECT_EQ(last[1].text, "12E45");
+    // Information code 3 prints response 2 and its first three digits.
+    bool found = false;
+    for (const PdfPage& page : pages)
+        for (const PdfWord& w : page.words)
+            if (w.text == "3" && std::abs(w.xMin - At(page, 10)) < 0.5) {
+                const QString line = Texts(page.LineOf(w)).join(' ');
+                EXPECT_TRUE(line.contains(QString::fromStdString(OptionText(app, 60059)))) << line.toStdString();
+                EXPECT_TRUE(line.endsWith("123")) << line.toStdString();
+                found = true;
+            }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(PrintSectionsTest, EveryPrintableFiveToneEntryPrintsOnceAcrossPages) {
+    auto& five = app.model.gRadioData.Settings.Tone5;
+    for (int n = 1; n <= 100; ++n) {
+        auto& c = five.Codes[static_cast<std::size_t>(n - 1)];
+        c.Len = 2;
+        c.Code = "12";
+        c.Name = "X" + std::to_string(n - 1);
+    }
+    const std::vector<PdfPage> pages = Print({6, 9});
+    ASSERT_GE(pages.size(), 3u);
+    std::set<QString> names;
+    for (std::size_t p = 0; p + 1 < pages.size(); ++p)
+        for (const PdfWord& w : pages[p].words)
+            if (w.text.startsWith("X")) {
+                EXPECT_TRUE(names.insert(w.text).second) << w.text.toStdString();
+            }
+    EXPECT_EQ(names.size(), 100u);
+    EXPECT_NE(pages[1].Find("5Tone"), nullptr);
+}
+
 }  // namespace
 }  // namespace kt::print
