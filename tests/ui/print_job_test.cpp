@@ -1,6 +1,7 @@
 // The print selection dialog, the print job and the page frame, printed to PDF and read back.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
@@ -13,7 +14,10 @@
 #include "print/page_frame.h"
 #include "print/print_sections.h"
 #include "shipped_language_fixture.h"
+#include "ui/common/dialog_launcher.h"
 #include "ui/common/twips.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/main_dialogs.h"
 
 namespace kt::print {
 namespace {
@@ -306,6 +310,16 @@ TEST_F(PrintJobTest, WindowShowsCaptionsPlacesBoxesAndRunsTheButtons) {
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(test::PdfPages(Pdf()), 1);
     }
+}
+
+TEST_F(PrintJobTest, TheMainWindowRegistersTheDialogBehindItsHiddenPrintItem) {
+    ui::frmMain w(app);
+    w.setDialogLauncher(nullptr);
+    ui::RegisterMainDialogs(w.dialogLauncher(), app, w);
+    EXPECT_TRUE(w.dialogLauncher().IsRegistered(ui::DialogId::FrmPrintList));
+    auto* item = w.findChild<QAction*>("mnuFilePrint");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isVisible());
 }
 
 }  // namespace
