@@ -1,6 +1,7 @@
 #include "ui/main/main_dialogs.h"
 
 #include "core/app.h"
+#include "print/frm_print_list.h"
 #include "ui/channels/frm_ch_batch.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/common/dialog_launcher.h"
@@ -59,6 +60,7 @@ void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window) {
     });
     launcher.Register(DialogId::FrmTestData, [&app](QWidget* owner) { ShowTestDataDialog(app, owner); });
     launcher.Register(DialogId::FrmDTMF, [&app](QWidget* owner) { ShowDTMFDialog(app, owner); });
+    launcher.Register(DialogId::FrmPrintList, [&app](QWidget* owner) { print::ShowPrintListDialog(app, owner); });
     launcher.Register(DialogId::FrmCHBatch, [&app](QWidget* owner) { ShowBatchDialog(app, owner); });
     launcher.Register(DialogId::FrmCHEdit, [&app](QWidget* owner) { ShowChannelEditDialog(app, owner); });
     launcher.Register(DialogId::FrmCommuBook, [&app, &window](QWidget* owner) {
