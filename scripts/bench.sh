@@ -19,7 +19,7 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 status=0
 for t in "${targets[@]}"; do
   echo "== $t"
-  "$build/bin/$t" "$@" || { echo "$t failed" >&2; status=1; }
+  "$build/bin/$t" || { echo "$t failed" >&2; status=1; }
   echo
 done
 exit $status
