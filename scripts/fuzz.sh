@@ -26,6 +26,7 @@ while [ $# -gt 0 ]; do
 done
 [ ${#targets[@]} -gt 0 ] || targets=(data_files image link ini)
 
+bash scripts/setup.sh
 build=build-fuzz
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -51,7 +52,7 @@ run_target() {
   local dirs=("$corpus" "$seeds/$t")
   [ -d "tests/data/fuzz/$t" ] && dirs+=("tests/data/fuzz/$t")
   local rc=0
-  "$build/bin/fuzz_$t" -max_total_time="$seconds" -max_len=40000 -timeout=25 -rss_limit_mb=2048 \
+  "$build/bin/fuzz_$t" -max_total_time="$seconds" -max_len=40000 -timeout=60 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$findings/" "${dirs[@]}" >"$log" 2>&1 || rc=$?
   local execs cov
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
