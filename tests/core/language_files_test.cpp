@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -146,6 +148,29 @@ TEST_F(LanguageFiles, EveryIdentifierTheCodeReadsExistsInBoth) {
         // A font family and a whole point size.
         EXPECT_GT(std::stoi(LangText(app, 21)), 0);
     }
+}
+
+// Every identifier written as a literal in a call of LangText, OptionText or MsgText in the
+// sources exists in both files, in the section the call reads (identifiers the code computes
+// are listed above).
+TEST_F(LanguageFiles, EveryLiteralIdentifierInTheSourcesExistsInBoth) {
+    const std::regex call(R"re(\b(LangText|OptionText|MsgText)\s*\(\s*[A-Za-z_][\w.>-]*\s*,\s*"?([0-9A-Fa-f]+)"?\s*\))re");
+    std::set<std::pair<std::string, std::string>> used;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kRepo / "src")) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
+            const std::string fn = (*it)[1];
+            used.emplace(fn == "LangText" ? "OTHER" : fn == "OptionText" ? "OPTION" : "MSG", (*it)[2]);
+        }
+    }
+    EXPECT_GT(used.size(), 10U);  // the scan finds the calls
+    for (const Parsed* file : {&english, &chinese})
+        for (const auto& [section, key] : used)
+            EXPECT_TRUE(file->sections.count(section) && file->sections.at(section).count(key))
+                << (file == &english ? "english " : "chinese ") << section << "/" << key;
 }
 
 // Texts that the program joins to a number or letter carry their blank inside quotes.

@@ -28,6 +28,7 @@
 #include "platform/qt/qt_serial_port.h"
 #include "radio_sim.h"
 #include "ui/main/radio_commands.h"
+#include "ui/settings/frm_emg.h"
 
 namespace kt::test {
 namespace {
@@ -214,8 +215,10 @@ protected:
             } else {
                 pass->CommandCancel->click();
             }
-        } else if (auto* view = qobject_cast<ui::EmbeddedInfoView*>(modal)) {
-            embeddedFields = view->fieldTexts();
+        } else if (auto* view = qobject_cast<ui::FrmEMG*>(modal)) {
+            for (int k = 0; k < ui::FrmEMGState::kBoxCount; ++k)
+                embeddedFields << QString::fromStdString(view->state().Text("Text1_" + std::to_string(k)).Text());
+            embeddedFields << QString::fromStdString(view->state().List("Combo1_0").Text());
             view->accept();
         }
     }

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "core/form_state.h"
+#include "ui/common/dialog_input.h"
 
 namespace kt::ui {
 namespace {
@@ -77,6 +78,44 @@ TEST_F(FormMirrorTest, TypingGoesToTheStateAndItsRuleCanRewrite) {
     EXPECT_EQ(edit->text(), "AB");
 }
 
+// The box's character rule is for the user; a text the program sets is shown whole.
+TEST_F(FormMirrorTest, ATextSetByCodeBypassesTheBoxRule) {
+    form::TextControl& text = state.AddText("Text4");
+    text.SetMaxLength(5);
+    auto* edit = Make<QLineEdit>(&window, "Text4");
+    InstallBoxInput(edit, BoxInput{DigitChar});
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    window.show();
+    mirror.UserAction([&] {
+        text.SetMaxLength(7);
+        text.SetText("ABC-DEF");  // 7 characters, none a digit
+    });
+    EXPECT_EQ(edit->text(), "ABC-DEF");
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, "x");  // the rule still holds for typing
+    EXPECT_EQ(text.Text(), "ABC-DEF");
+}
+
+TEST_F(FormMirrorTest, TheLengthLimitStopsTypingButNotATextSetByCode) {
+    form::TextControl& text = state.AddText("Text4");
+    text.SetMaxLength(4);
+    text.SetText("23999");
+    auto* edit = Make<QLineEdit>(&window, "Text4");
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    window.show();
+    EXPECT_EQ(edit->text(), "23999");
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, "7");
+    EXPECT_EQ(text.Text(), "23999");
+    edit->selectAll();
+    QTest::keyClicks(edit, "123456");
+    EXPECT_EQ(text.Text(), "1234");
+}
+
 TEST_F(FormMirrorTest, ChecksOptionsAndLabels) {
     form::CheckControl& check = state.AddCheck("Check1");
     form::OptionControl& a = state.AddOption("Option1_0", "g");
@@ -136,10 +175,14 @@ TEST_F(FormMirrorTest, WheelChangesAListOnlyWithTheFocus) {
 }  // namespace
 }  // namespace kt::ui
 
+#include <QClipboard>
+#include <QDropEvent>
 #include <QMimeData>
+#include <QValidator>
 #include <QPushButton>
 
 #include "ui/common/dialog_input.h"
+#include "ui/common/twips.h"
 
 namespace kt::ui {
 namespace {
@@ -160,6 +203,103 @@ TEST(DialogInput, EveryWayInRespectsTheBoxRule) {
     dtmf.upperCase = true;
     EXPECT_EQ(FilterBoxText(dtmf, "1a*#e\x01"), "1A*#");
     EXPECT_FALSE(DtmfChar(U'\u00e9'));
+}
+
+// Pasted, dropped and middle-click (selection) pasted text goes through the box's rule as
+// typed text does; a second install replaces the rule instead of adding one.
+TEST(DialogInput, PasteDropAndSelectionPasteKeepOnlyTheBoxCharacters) {
+    QDialog window;
+    auto* box = new QLineEdit(&window);
+    BoxInput digitsOnly{DigitChar};
+    digitsOnly.hookContextMenu = false;  // let the middle button through
+    InstallBoxInput(box, BoxInput{HexChar});
+    InstallBoxInput(box, digitsOnly);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->setFocus();
+
+    QApplication::clipboard()->setText("1a2");
+    box->paste();  // what the context menu's paste does
+    EXPECT_EQ(box->text(), "12");
+
+    box->clear();
+    QMimeData mime;
+    mime.setText("1a2");
+    const QPoint at = box->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    EXPECT_EQ(box->text(), "12");
+
+    if (QApplication::clipboard()->supportsSelection()) {
+        box->clear();
+        QApplication::clipboard()->setText("3b4", QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, at);
+        EXPECT_EQ(box->text(), "34");
+    }
+    // A hooked box takes no middle-click paste at all.
+    box->clear();
+    InstallBoxInput(box, BoxInput{DigitChar});
+    QApplication::clipboard()->setText("56", QClipboard::Selection);
+    QTest::mouseClick(box, Qt::MiddleButton, {}, at);
+    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(box->findChildren<QValidator*>().size(), 1);
+}
+
+// A label set from a language file or a record: plain text, sized to its caption, its end a
+// fixed gap left of its control, also after the caption changes.
+TEST(DialogInput, AnchoredLabelsFollowTheirCaption) {
+    form::FormState state;
+    form::PlainControl& caption = state.AddLabel("Label1_0");
+    caption.SetCaption("Tone");
+    QDialog window;
+    window.resize(400, 200);
+    auto* label = new QLabel(&window);
+    label->setObjectName("Label1_0");
+    auto* box = new QLineEdit(&window);
+    box->setGeometry(250, 40, 80, 24);
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    mirror.Sync();
+    PlaceLabelLeftOf(label, box, 120);
+    const int end = box->x() - TwipsToPixelsX(120);
+    EXPECT_EQ(label->x() + label->width(), end);
+    EXPECT_EQ(label->y() + label->height() / 2, box->y() + box->height() / 2);
+    const int shortWidth = label->width();
+
+    mirror.UserAction([&] { caption.SetCaption("<b>A much longer caption</b>"); });
+    EXPECT_EQ(label->text(), "<b>A much longer caption</b>");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_GT(label->width(), shortWidth);
+    EXPECT_EQ(label->x() + label->width(), end);
+}
+
+TEST(DialogInput, RecordTextsShowTheirControlBytes) {
+    EXPECT_EQ(VisibleRecordText(std::string("AB\x01\0C", 5)), "AB\\x01\\x00C");
+    EXPECT_EQ(VisibleRecordText("\xE9t\xE9"), QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
+    EXPECT_EQ(VisibleRecordText("<b>x</b>"), "<b>x</b>");
+}
+
+// The focus-lost rule runs when the focus goes to another control, not when the window is
+// deactivated or a popup takes it for a moment.
+TEST(DialogInput, FocusLostIgnoresWindowAndPopupChanges) {
+    QDialog window;
+    auto* box = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    int lost = 0;
+    InstallFocusLost(box, [&] { ++lost; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->setFocus();
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(box, &out);
+    }
+    EXPECT_EQ(lost, 0);
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(lost, 1);
 }
 
 TEST(DialogInput, EnterMovesTheFocusAndPressesNoButton) {

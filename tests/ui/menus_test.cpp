@@ -277,7 +277,10 @@ TEST_F(MenusTest, RegisteredDialogsOpenOverTheMainWindow) {
         w.menuItem(item)->trigger();
     w.toolButton("TAbout")->trigger();
     w.toolButton("TCommPort")->trigger();
-    EXPECT_EQ(opened, QStringList({"frmAbout", "FrmLanguage", "FrmModel", "FrmComSet", "FrmTestData", "frmAbout", "FrmComSet"}));
+    w.menuItem("MnuCommBook")->trigger();
+    w.tvTreeView_NodeClick("N8");
+    EXPECT_EQ(opened, QStringList({"frmAbout", "FrmLanguage", "FrmModel", "FrmComSet", "FrmTestData", "frmAbout",
+                                   "FrmComSet", "FrmCommuBook", "FrmCommuBook"}));
 }
 
 TEST_F(MenusTest, DialogNamesGoBothWays) {

@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValidator>
@@ -180,7 +181,10 @@ void InstallBoxInput(QLineEdit* box, const BoxInput& input) {
     auto* filter = new BoxFilter(box, input);
     filter->setObjectName(QStringLiteral("ktBoxFilter"));
     box->installEventFilter(filter);
-    box->setValidator(new BoxValidator(input, box));
+    QValidator* old = const_cast<QValidator*>(box->validator());
+    auto* validator = new BoxValidator(input, box);
+    box->setValidator(validator);
+    if (old != nullptr && old->parent() == box) delete old;
     box->setContextMenuPolicy(Qt::NoContextMenu);
     if (input.hookContextMenu) HookTextMenu(box);
 }
@@ -214,10 +218,44 @@ void InstallFocusLost(QWidget* control, std::function<void()> rule) {
     control->installEventFilter(new FocusLost(control, std::move(rule)));
 }
 
+namespace {
+
+// What a placed label is anchored to, kept as a child of the label.
+class LabelAnchor final : public QObject {
+public:
+    LabelAnchor(QWidget* label, const QWidget* control, int gapTwips)
+        : QObject(label), control(control), gapTwips(gapTwips) {
+        setObjectName(QStringLiteral("ktLabelAnchor"));
+    }
+    QPointer<const QWidget> control;
+    int gapTwips;
+};
+
+LabelAnchor* AnchorOf(const QWidget* label) {
+    return static_cast<LabelAnchor*>(
+        label->findChild<QObject*>(QStringLiteral("ktLabelAnchor"), Qt::FindDirectChildrenOnly));
+}
+
+}  // namespace
+
 void PlaceLabelLeftOf(QWidget* label, const QWidget* control, int gapTwips) {
     if (label == nullptr || control == nullptr) return;
+    if (LabelAnchor* anchor = AnchorOf(label)) {
+        anchor->control = control;
+        anchor->gapTwips = gapTwips;
+    } else {
+        new LabelAnchor(label, control, gapTwips);
+    }
+    RePlaceLabel(label);
+}
+
+void RePlaceLabel(QWidget* label) {
+    if (label == nullptr) return;
+    const LabelAnchor* anchor = AnchorOf(label);
+    if (anchor == nullptr || anchor->control == nullptr) return;
+    const QWidget* control = anchor->control;
     label->adjustSize();
-    const int gap = TwipsToPixelsX(gapTwips);
+    const int gap = TwipsToPixelsX(anchor->gapTwips);
     const int x = control->x() - gap - label->width();
     const int y = control->y() + (control->height() - label->height()) / 2;
     label->move(x, y);

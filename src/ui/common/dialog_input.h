@@ -54,8 +54,12 @@ void InstallEnterAsTabOnDialog(QDialog* dialog);
 void InstallFocusLost(QWidget* control, std::function<void()> rule);
 
 // Places `label` so that its text ends `gapTwips` to the left of `control`, vertically
-// centred on it, sized to its caption.
+// centred on it, sized to its caption. The label stays anchored: FormMirror places it again
+// whenever it sets a new caption (RePlaceLabel).
 void PlaceLabelLeftOf(QWidget* label, const QWidget* control, int gapTwips);
+// Sizes and places an anchored label again after its caption changed; nothing for a label
+// that PlaceLabelLeftOf never placed (or whose control is gone).
+void RePlaceLabel(QWidget* label);
 
 // A text from a record (single bytes) for the screen: non-printable bytes made visible as
 // "\xNN", bytes 0x80 and above taken as Latin-1.

@@ -1,5 +1,7 @@
 #include "ui/common/form_mirror.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +15,11 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTimer>
+#include <QValidator>
 #include <QWheelEvent>
 #include <QWidget>
+
+#include "ui/common/dialog_input.h"
 
 namespace kt::ui {
 
@@ -194,8 +199,20 @@ void FormMirror::Show(Binding& binding, bool force) {
             auto* text = static_cast<form::TextControl*>(control);
             const QString value = Q(text->Text());
             if (auto* line = qobject_cast<QLineEdit*>(w)) {
-                if (line->text() != value) line->setText(value);
-                line->setMaxLength(text->MaxLength() > 0 ? text->MaxLength() : 32767);
+                // The limit is for typing, set before the text: a box reused with a longer
+                // limit (a grid editor moving to another column) must not cut the new text, and
+                // a longer text set by code shows whole while the user cannot lengthen it.
+                const int limit = text->MaxLength() > 0 ? std::max<int>(text->MaxLength(), static_cast<int>(value.size()))
+                                                        : 32767;
+                line->setMaxLength(limit);
+                if (line->text() != value) {
+                    // Code may set any text (a validator would rewrite it); the box's rules
+                    // are for what the user puts in.
+                    const QValidator* validator = line->validator();
+                    line->setValidator(nullptr);
+                    line->setText(value);
+                    line->setValidator(validator);
+                }
                 line->setReadOnly(text->Locked());
             } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
                 syncing_ = true;
@@ -206,7 +223,10 @@ void FormMirror::Show(Binding& binding, bool force) {
             break;
         }
         case form::Kind::Label:
-            if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Q(control->Caption()));
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                label->setText(Q(control->Caption()));
+                RePlaceLabel(label);
+            }
             break;
         case form::Kind::Button:
             if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Q(control->Caption()));

@@ -29,6 +29,7 @@ public:
     FileCommands(App& app, FileDialogs* dialogs) : app_(app), dialogs_(dialogs) {}
 
     void setFileDialogs(FileDialogs* dialogs) { dialogs_ = dialogs; }
+    FileDialogs* fileDialogs() const { return dialogs_; }
 
     // Each returns whether it completed; a command that stops leaves the data, the file
     // name and the files as they were.

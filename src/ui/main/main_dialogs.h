@@ -11,7 +11,7 @@ namespace kt::ui {
 class DialogLauncher;
 class frmMain;
 
-// About, language, model, port, factory test-data and DTMF dialogs, each shown modally over the main window.
+// The program's dialogs, each shown modally over the main window.
 void RegisterMainDialogs(DialogLauncher& launcher, App& app, frmMain& window);
 
 }  // namespace kt::ui

@@ -1,12 +1,9 @@
 #include "ui/main/radio_commands.h"
 
 #include <QCloseEvent>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -29,6 +26,7 @@
 #include "ui/common/dialog_routines.h"
 #include "ui/common/language.h"
 #include "ui/common/twips.h"
+#include "ui/settings/frm_emg.h"
 
 namespace kt::ui {
 namespace {
@@ -212,73 +210,6 @@ FrmPassWord::FrmPassWord(const App& app, const std::string& current, QWidget* ow
     CentreOn(this, owner);
 }
 
-// ---- EmbeddedInfoView ----
-
-EmbeddedInfoView::EmbeddedInfoView(const App& app, QWidget* owner) : QDialog(owner) {
-    setObjectName("FrmEMG");
-    MakeFixedDialog(this, true);
-    setModal(true);
-    const bool english = app.texts.gLangIndex == 1;
-    auto pick = [english](const char* en, const char* zh) { return QString::fromUtf8(english ? en : zh); };
-    setWindowTitle(pick("Embedded Message", "嵌入信息"));
-
-    const EmbeddedInfo& info = app.model.gEmbeddedInfo;
-    const int band = info.Band == 0 || info.Band == 1 ? info.Band : 0;
-    auto box = [this](const std::string& text) {
-        auto* edit = new QLineEdit(QString::fromUtf8(text.c_str()), this);
-        edit->setObjectName("Text1");
-        edit->setEnabled(false);
-        return edit;
-    };
-
-    auto* form = new QFormLayout;
-    form->addRow(pick("Area Code", "销售区号"), box(TrimFixStr(info.AreaCode)));
-    form->addRow(pick("Manufacture Code", "生产批号"), box(info.Batch.Trimmed()));
-    form->addRow(pick("User Code", "客户代码"), box(info.CustomerCode.Trimmed()));
-    form->addRow(pick("Radio Type", "机型"), box(app.settings.gModelText));
-    form->addRow(pick("Frequency", "频段"), box(band == 0 ? "Band 1" : "Band 2"));
-    form->addRow(pick("Serial Number", "序列号"), box(info.SerialNo.Trimmed()));
-    form->addRow(pick("Producted Date", "出厂日期"), box(info.MadeDate.Trimmed()));
-    form->addRow(pick("Maintained Date", "维修日期"), box(info.RepairDate.Trimmed()));
-    form->addRow(pick("Version", "固件版本"), box(info.Version));
-    auto* reason = new QPlainTextEdit(QString::fromUtf8(info.RepairReason.Trimmed().c_str()), this);
-    reason->setObjectName("Text1");
-    reason->setEnabled(false);
-    reason->setFixedHeight(Y(700));
-    form->addRow(english ? "Maintained\nDescription" : "维修原因", reason);
-
-    auto* dealer = new QGroupBox(pick("Dealer Information", "经销商信息"), this);
-    auto* dealerForm = new QFormLayout(dealer);
-    dealerForm->addRow(pick("Dealer Code", "经销商代码"), box(info.DealerCode.Trimmed()));
-    dealerForm->addRow(pick("Stock Date", "入库时间"), box(info.StockDate.Trimmed()));
-    dealerForm->addRow(pick("Sell Date", "销售时间"), box(info.SellDate.Trimmed()));
-    dealerForm->addRow(pick("Seller", "经手人"), box(info.Seller.Trimmed()));
-
-    auto* close = new QPushButton(this);
-    close->setObjectName("CommandClose");
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(close);
-    buttons->addStretch();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(dealer);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    SetCloseButtonText(app, this);
-}
-
-QStringList EmbeddedInfoView::fieldTexts() const {
-    QStringList texts;
-    for (QWidget* w : findChildren<QWidget*>("Text1")) {
-        if (auto* line = qobject_cast<QLineEdit*>(w)) texts << line->text();
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) texts << plain->toPlainText();
-    }
-    return texts;
-}
-
 // ---- RadioLink ----
 
 RadioLink::RadioLink(App& app, QWidget* owner, std::unique_ptr<link::Port> port)
@@ -396,8 +327,8 @@ std::optional<std::string> RadioLink::AskPassWord(const std::string& current) {
 }
 
 void RadioLink::ShowEmbeddedInfo() {
-    EmbeddedInfoView view(app_, owner_);
-    view.exec();
+    FrmEMG dialog(app_, owner_);
+    dialog.exec();
 }
 
 }  // namespace kt::ui

@@ -81,16 +81,6 @@ private:
     std::optional<std::string> entered_;
 };
 
-// A read-only view of the embedded information until its own dialog exists.
-class EmbeddedInfoView : public QDialog {
-    Q_OBJECT
-
-public:
-    EmbeddedInfoView(const App& app, QWidget* owner);
-    // Field texts in the order shown, for tests.
-    QStringList fieldTexts() const;
-};
-
 // The link of the main window and the commands that start its exchanges.
 class RadioLink : public QObject, public link::LinkUi {
     Q_OBJECT

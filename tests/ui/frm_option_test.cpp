@@ -1,0 +1,364 @@
+// The function-options dialog: its state loaded without a window, and the dialog opened from
+// the Edit menu and the tree.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <string>
+
+#include "core/lang_texts.h"
+#include "ui/common/form_mirror.h"
+#include "ui/common/twips.h"
+#include "settings_dialog_fixture.h"
+#include "ui/settings/frm_option.h"
+#include "ui/settings/frm_option_state.h"
+
+namespace kt::ui {
+namespace {
+
+using namespace std::string_literals;
+
+class FrmOptionTest : public test::SettingsDialogFixture {
+protected:
+    OptionInfo& Option() { return app.model.gOptionInfo(); }
+
+    // A state loaded as the printout loads it.
+    std::unique_ptr<FrmOptionState> Loaded() {
+        auto state = std::make_unique<FrmOptionState>(app);
+        state->Load();
+        return state;
+    }
+    std::string Shown(const FrmOptionState& s, int combo) const {
+        return s.List(form::FormState::Indexed("Combo1", combo)).Text();
+    }
+};
+
+TEST_F(FrmOptionTest, HiddenLoadFillsEveryControlTheCaptionsAndListsAndStoresNothing) {
+    Option().DisplayMode = 2;
+    Option().Tot = 30;
+    Option().AutoPowerOff = 24;
+    Option().KeyPC = 18;
+    Option().ClearMemLock = 1;
+    app.model.gBeepTone() = 1;
+    const auto before = Bytes();
+    app.model.gOptionEdit = {};
+    const auto state = Loaded();
+
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(test::ToHex(ToDisk(app.model.gOptionEdit)), test::ToHex(ToDisk(Option())));
+    EXPECT_TRUE(state->LoadDone);
+    EXPECT_EQ(state->Caption(), LangText(app, 1701));
+    for (int k : {0, 17}) EXPECT_EQ(state->Get("Label1_" + std::to_string(k)).Caption(), LangText(app, 1702 + k));
+    for (int k : {19, 23, 24}) EXPECT_EQ(state->Get("Label1_" + std::to_string(k)).Caption(), LangText(app, 1701 + k));
+    EXPECT_EQ(state->Get("Label1_27").Caption(), "Backlight Blue");
+    EXPECT_EQ(state->Get("Label2").Caption(), LangText(app, 1742));
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(state->Get("Check1_" + std::to_string(k)).Caption(), LangText(app, 1730 + k));
+    EXPECT_EQ(state->Check("Check1_1").Value(), 1);
+    EXPECT_EQ(state->Get("CommandOK").Caption(), LangText(app, 101));
+
+    EXPECT_EQ(state->List("Combo2").Count(), 19);
+    for (int k : {17, 19, 20, 21}) EXPECT_EQ(state->List("Combo1_" + std::to_string(k)).Items(), state->List("Combo2").Items());
+    EXPECT_EQ(state->List("Combo2").Item(18), LangText(app, 1852));
+    EXPECT_EQ(Shown(*state, 20), LangText(app, 1852));
+    EXPECT_EQ(Shown(*state, 0), LangText(app, 1752));
+    EXPECT_EQ(Shown(*state, 7), "30" + LangText(app, 1782));
+    EXPECT_EQ(Shown(*state, 9), "12.0" + LangText(app, 1783));
+    EXPECT_EQ(state->List("Combo1_9").Item(1), "0.5" + LangText(app, 1783));
+    EXPECT_EQ(Shown(*state, 28), LangText(app, 8101));
+    EXPECT_EQ(state->List("Combo1_24").Count(), 32);
+    EXPECT_EQ(state->List("Combo1_1").Item(20), "20");
+    EXPECT_FALSE(state->Get("Combo1_12").Visible());
+    EXPECT_FALSE(state->Get("Label1_12").Visible());
+    EXPECT_FALSE(state->Get("Check1_2").Visible());
+    EXPECT_TRUE(state->Get("Text4_0").Visible());
+}
+
+TEST_F(FrmOptionTest, LongPressTimeShowsItsEntryAndKeepsAnOddValue) {
+    struct Case {
+        std::int16_t stored;
+        int entry;
+    };
+    for (const Case c : {Case{10, 0}, Case{15, 1}, Case{20, 2}, Case{25, 3}, Case{12, 0}, Case{29, 3}, Case{30, 0},
+                         Case{0, 0}}) {
+        Option().LongPressTime = c.stored;
+        auto state = Loaded();
+        EXPECT_EQ(state->List("Combo1_10").ListIndex(), c.entry) << c.stored;
+        EXPECT_FALSE(state->CommandOK());
+        EXPECT_EQ(Option().LongPressTime, c.stored);
+    }
+    auto state = Loaded();
+    state->List("Combo1_10").SetListIndex(2);
+    state->CommandOK();
+    EXPECT_EQ(Option().LongPressTime, 20);
+}
+
+TEST_F(FrmOptionTest, ValuesBeyondTheirListShowTheFirstEntryAndAreKeptUnlessPicked) {
+    Option().KeyPA = 25;
+    Option().KeyPB = -1;
+    Option().Tbst = 9;
+    Option().BackRed = 40;
+    auto state = Loaded();
+    EXPECT_EQ(state->List("Combo1_17").ListIndex(), 0);
+    EXPECT_EQ(state->List("Combo1_19").ListIndex(), 0);
+    EXPECT_EQ(state->List("Combo1_6").ListIndex(), 0);
+    EXPECT_EQ(state->List("Combo1_25").ListIndex(), 0);
+    state->List("Combo1_19").SetListIndex(3);
+    state->CommandOK();
+    EXPECT_EQ(Option().KeyPA, 25);
+    EXPECT_EQ(Option().KeyPB, 3);
+    EXPECT_EQ(Option().Tbst, 9);
+    EXPECT_EQ(Option().BackRed, 40);
+}
+
+TEST_F(FrmOptionTest, DisplayModeDecidesWhetherTheSubDisplayListIsShown) {
+    Option().DisplayMode = 1;
+    Option().DisplaySub = 1;
+    auto state = Loaded();
+    EXPECT_TRUE(state->Get("Combo1_18").Visible());
+    state->List("Combo1_0").SetListIndex(2);
+    EXPECT_FALSE(state->Get("Combo1_18").Visible());
+    EXPECT_EQ(app.model.gOptionEdit.DisplaySub, 0);
+    state->List("Combo1_0").SetListIndex(1);
+    EXPECT_TRUE(state->Get("Combo1_18").Visible());
+    state->CommandOK();
+    EXPECT_EQ(Option().DisplayMode, 1);
+    EXPECT_EQ(Option().DisplaySub, 0);
+
+    // A sub display stored with mode 0 survives OK when the mode is not touched.
+    Option().DisplayMode = 0;
+    Option().DisplaySub = 1;
+    state = Loaded();
+    EXPECT_FALSE(state->Get("Combo1_18").Visible());
+    state->CommandOK();
+    EXPECT_EQ(Option().DisplaySub, 1);
+}
+
+TEST_F(FrmOptionTest, PasswordIsStoredWithANulAndBlanksAndShownAsItsDigits) {
+    struct Case {
+        std::string typed;
+        std::string stored;
+    };
+    for (const Case& c : {Case{"123", "123\0   "s}, Case{"", "\0      "s}, Case{"1234567", "1234567"}}) {
+        auto state = Loaded();
+        state->Check("Check2").SetValue(1);
+        state->Text("Text2").SetText(c.typed);
+        EXPECT_FALSE(state->CommandOK());
+        EXPECT_EQ(std::string(Option().PassWord.Raw()), c.stored) << c.typed;
+        EXPECT_EQ(Option().PassWordOn, 1);
+        EXPECT_EQ(Loaded()->Text("Text2").Text(), c.typed);
+    }
+}
+
+TEST_F(FrmOptionTest, ScramblerConvertsBetweenHertzAndTheStoredValue) {
+    struct Case {
+        std::string typed;
+        std::int32_t stored;
+        std::string shownAgain;
+    };
+    for (const Case& c : {Case{"1000", 2731, "1000"}, Case{"3000", 8192, "3000"}, Case{"", 0, "0"},
+                          Case{"23999", 65535, "23999"}}) {
+        auto state = Loaded();
+        state->Text("Text4_1").SetText(c.typed);
+        EXPECT_FALSE(state->CommandOK()) << c.typed;
+        EXPECT_EQ(Option().Scrambler2, c.stored) << c.typed;
+        EXPECT_EQ(Loaded()->Text("Text4_1").Text(), c.shownAgain);
+    }
+    Option().Scrambler1 = 65535;
+    auto state = Loaded();
+    EXPECT_EQ(state->Text("Text4_0").Text(), "23999");
+    state->CommandOK();
+    EXPECT_EQ(Option().Scrambler1, 65535);
+}
+
+TEST_F(FrmOptionTest, ScramblerBeyondSixteenBitsIsRefusedByName) {
+    for (const char* typed : {"24000", "99999"}) {
+        const auto before = Bytes();
+        auto state = Loaded();
+        state->Text("Text4_1").SetText(typed);
+        state->List("Combo1_1").SetListIndex(5);
+        prompts.Clear();
+        EXPECT_EQ(state->CommandOK(), "Text4_1");
+        EXPECT_EQ(Bytes(), before);
+        ASSERT_EQ(prompts.shown().size(), 1u);
+        EXPECT_NE(prompts.shown()[0].text.find(LangText(app, 1745)), std::string::npos) << prompts.shown()[0].text;
+    }
+}
+
+TEST_F(FrmOptionTest, PowerOnTextFillsOneBoxACharacter) {
+    auto state = Loaded();  // the default text
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(state->Text("Text1_" + std::to_string(k)).Text(), std::string(1, "Welcome"[k]));
+    for (int k = 7; k < 14; ++k) {
+        EXPECT_EQ(state->Text("Text1_" + std::to_string(k)).Text(), "");
+        EXPECT_FALSE(state->Get("Text1_" + std::to_string(k)).Visible());
+    }
+    state->CommandOK();
+    EXPECT_EQ(std::string(Option().PowerOnText.Raw()), "Welcome       ");
+
+    Option().PowerOnText = "A B\x01";
+    state = Loaded();
+    EXPECT_EQ(state->Text("Text1_1").Text(), "");
+    EXPECT_EQ(state->Text("Text1_3").Text(), "\\x01");
+    state->CommandOK();
+    EXPECT_EQ(std::string(Option().PowerOnText.Raw()), "A B\x01          ");
+}
+
+TEST_F(FrmOptionTest, PasswordBoxFollowsItsCheckBox) {
+    Option().PassWordOn = 0;
+    auto state = Loaded();
+    for (const char* name : {"Text2", "Label3", FrmOptionState::kShowPassWord}) EXPECT_FALSE(state->Get(name).Visible());
+    state->Check("Check2").SetValue(1);
+    for (const char* name : {"Text2", "Label3", FrmOptionState::kShowPassWord}) EXPECT_TRUE(state->Get(name).Visible());
+    state->Check("Check2").SetValue(0);
+    EXPECT_FALSE(state->Get("Text2").Visible());
+}
+
+// ---- the window ----
+
+TEST_F(FrmOptionTest, OpensFromMenuAndTreeAndOkStoresTheChanges) {
+    for (const bool fromTree : {false, true}) {
+        NewData(app);
+        const QString shown = RunModal(
+            [&] {
+                if (fromTree) Window().tvTreeView_NodeClick("N4");
+                else Window().menuItem("MnuViewSetMode")->trigger();
+            },
+            [&](QDialog& d) {
+                EXPECT_EQ(d.windowTitle().toStdString(), LangText(app, 1701));
+                Pick(d, "Combo1_1", 7);
+                Pick(d, "Combo1_28", 1);
+                Pick(d, "Combo1_20", 5);
+                Click(d, "Check1_8");
+                Click(d, "Check1_6");
+                Type(d, "Text4_0", "1000");
+                Click(d, "Check2");
+                Type(d, "Text2", "123");
+                Type(d, "Text1_0", "H");
+                Click(d, "CommandOK");
+            });
+        EXPECT_EQ(shown, "FrmOption");
+        EXPECT_EQ(Option().SquelchLeft, 7);
+        EXPECT_EQ(Option().KeyPC, 5);
+        EXPECT_EQ(Option().Beep, 1);
+        EXPECT_EQ(Option().Scrambler1, 2731);
+        EXPECT_EQ(Option().PassWordOn, 1);
+        EXPECT_EQ(std::string(Option().PassWord.Raw()), "123\0   "s);
+        EXPECT_EQ(std::string(Option().PowerOnText.Raw()), "Helcome       ");
+        EXPECT_EQ(app.model.gBeepTone(), 1);
+        EXPECT_EQ(app.model.gExtSpeaker(), 1);
+    }
+}
+
+TEST_F(FrmOptionTest, CancelLeavesTheDataByteIdentical) {
+    const auto before = Bytes();
+    RunModal([&] { Window().menuItem("MnuViewSetMode")->trigger(); },
+             [&](QDialog& d) {
+                 Pick(d, "Combo1_0", 1);
+                 Pick(d, "Combo1_18", 1);
+                 Pick(d, "Combo1_17", 4);
+                 Click(d, "Check1_1");
+                 Click(d, "Check1_8");
+                 Type(d, "Text4_1", "3000");
+                 Click(d, "CommandCancel");
+             });
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(FrmOptionTest, WindowMasksThePasswordShowsItOnRequestAndFollowsTheDisplayMode) {
+    Option().PassWordOn = 1;
+    Option().PassWord = "4711\0"s;
+    Option().Scrambler2 = 65535;
+    FrmOption dialog(app);
+    dialog.show();
+    auto* pass = Find<QLineEdit>(dialog, "Text2");
+    auto* label = Find<QLabel>(dialog, "Label3");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "Text4_0")->text(), "0");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "Text4_1")->text(), "23999");  // five digits, though typing allows four
+    EXPECT_EQ(pass->text(), "4711");
+    EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
+    Click(dialog, FrmOptionState::kShowPassWord);
+    EXPECT_EQ(pass->echoMode(), QLineEdit::Normal);
+    EXPECT_TRUE(pass->isVisible());
+    EXPECT_TRUE(label->isVisible());
+    Click(dialog, "Check2");
+    EXPECT_FALSE(pass->isVisible());
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_FALSE(Find<QWidget>(dialog, FrmOptionState::kShowPassWord)->isVisible());
+
+    auto* sub = Find<QComboBox>(dialog, "Combo1_18");
+    EXPECT_FALSE(sub->isVisible());
+    Pick(dialog, "Combo1_0", 1);
+    EXPECT_TRUE(sub->isVisible());
+    Pick(dialog, "Combo1_0", 0);
+    EXPECT_FALSE(sub->isVisible());
+
+    // Each label ends 30 twips left of its control.
+    auto* combo = Find<QComboBox>(dialog, "Combo1_5");
+    auto* comboLabel = Find<QLabel>(dialog, "Label1_5");
+    EXPECT_NEAR(combo->x() - (comboLabel->x() + comboLabel->width()), TwipsToPixelsX(30), 1);
+    dialog.reject();
+}
+
+class ScriptedColours : public ColourChooser {
+public:
+    std::optional<QColor> Choose(QWidget*, const QColor&) override {
+        ++asked;
+        return answer;
+    }
+    std::optional<QColor> answer;
+    int asked = 0;
+};
+
+TEST_F(FrmOptionTest, SwatchTakesTheChosenColourAndNothingOnCancel) {
+    auto colours = std::make_shared<ScriptedColours>();
+    const auto data = Bytes();
+    FrmOption dialog(app, nullptr, colours);
+    auto* swatch = Find<QLineEdit>(dialog, "Text3");
+    EXPECT_TRUE(swatch->isHidden());
+    const QColor before = swatch->palette().color(QPalette::Base);
+    dialog.Text3Click();
+    EXPECT_EQ(colours->asked, 1);
+    EXPECT_EQ(swatch->palette().color(QPalette::Base), before);
+    colours->answer = QColor(Qt::red);
+    dialog.Text3Click();
+    EXPECT_EQ(swatch->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_EQ(Bytes(), data);  // no field holds the colour
+    dialog.reject();
+}
+
+TEST_F(FrmOptionTest, RefusedScramblerKeepsTheDialogOpenOnItsBox) {
+    const auto before = Bytes();
+    FrmOption dialog(app);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.mirror().UserAction([&] { dialog.state().Text("Text4_0").SetText("30000"); });
+    Click(dialog, "CommandOK");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(dialog, "Text4_0"));
+    EXPECT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(Bytes(), before);
+    dialog.reject();
+}
+
+TEST_F(FrmOptionTest, PowerOnBoxesTakeOneCharacterAndMoveOn) {
+    FrmOption dialog(app);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* box2 = Find<QLineEdit>(dialog, "Text1_2");
+    box2->setFocus();
+    QTest::keyClicks(box2, "\\");
+    EXPECT_EQ(box2->text(), "l");
+    QTest::keyClick(box2, Qt::Key_Delete);
+    box2->selectAll();
+    QTest::keyClicks(box2, "A");
+    EXPECT_EQ(box2->text(), "A");
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(dialog, "Text1_3"));
+    EXPECT_EQ(dialog.state().Text("Text1_2").Text(), "A");
+    dialog.reject();
+}
+
+}  // namespace
+}  // namespace kt::ui
