@@ -5,7 +5,7 @@
 #
 #   scripts/fuzz.sh [--seconds N | --minutes N] [--jobs N] [target...]
 #
-# Targets: data_files image link ini (all by default). The corpus grows in
+# Targets: data_files image link ini book (all by default). The corpus grows in
 # build-fuzz/corpus/<target>/ from run to run; it starts from the program's own default data,
 # the simulated radio's memory, the shipped settings files and every regression input in
 # tests/data/fuzz/<target>/.
@@ -24,7 +24,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(data_files image link ini)
+[ ${#targets[@]} -gt 0 ] || targets=(data_files image link ini book)
 
 bash scripts/setup.sh
 build=build-fuzz

@@ -38,6 +38,7 @@ bool RunCheck(std::string_view target, Input in) {
     else if (target == kImageTarget) CheckImage(in);
     else if (target == kLinkTarget) CheckLink(in);
     else if (target == kIniTarget) CheckIni(in);
+    else if (target == kBookTarget) CheckBookFile(in);
     else return false;
     return true;
 }

@@ -24,6 +24,7 @@ inline constexpr std::string_view kDataFilesTarget = "data_files";
 inline constexpr std::string_view kImageTarget = "image";
 inline constexpr std::string_view kLinkTarget = "link";
 inline constexpr std::string_view kIniTarget = "ini";
+inline constexpr std::string_view kBookTarget = "book";
 
 // A data file set (".dat", ".fre", ".ted") opened through the open routine; a successful open
 // saved and opened again.
@@ -34,6 +35,8 @@ void CheckImage(Input in);
 void CheckLink(Input in);
 // The settings-file reader and writer, the language and settings files, the number texts.
 void CheckIni(Input in);
+// A communication-book file as the book dialog imports it.
+void CheckBookFile(Input in);
 
 // Runs the check of `target` (one of the names above); false for an unknown name.
 bool RunCheck(std::string_view target, Input in);

@@ -9,6 +9,7 @@
 #include "core/bands.h"
 #include "core/default_data.h"
 #include "fuzz_checks.h"
+#include "image/book_file.h"
 #include "image/codecs.h"
 #include "image/data_files.h"
 #include "radio_memory.h"
@@ -123,6 +124,18 @@ std::vector<Bytes> IniSeeds() {
     return out;
 }
 
+std::vector<Bytes> BookSeeds() {
+    // An empty book and one with entries, as the book file writer saves them.
+    BookTable book{};
+    std::vector<Bytes> out{EncodeBookFile(book)};
+    for (std::size_t k = 0; k < 3; ++k) {
+        book[k].CallId = std::string(k + 1, static_cast<char>('1' + k));
+        book[k].Name = "NAME" + std::to_string(k);
+    }
+    out.push_back(EncodeBookFile(book));
+    return out;
+}
+
 }  // namespace
 
 std::vector<Bytes> Seeds(std::string_view target) {
@@ -130,6 +143,7 @@ std::vector<Bytes> Seeds(std::string_view target) {
     if (target == kImageTarget) return ImageSeeds();
     if (target == kLinkTarget) return LinkSeeds();
     if (target == kIniTarget) return IniSeeds();
+    if (target == kBookTarget) return BookSeeds();
     return {};
 }
 

@@ -14,7 +14,7 @@
 namespace kt::fuzz {
 namespace {
 
-const char* const kTargets[] = {"data_files", "image", "link", "ini"};
+const char* const kTargets[] = {"data_files", "image", "link", "ini", "book"};
 
 std::vector<std::filesystem::path> RegressionInputs(const std::string& target) {
     std::vector<std::filesystem::path> files;
