@@ -34,7 +34,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
       -DKT38W_FUZZ=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" --target kt_fuzz_all
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+# A small quarantine: the checks allocate whole data sets per input, and fresh pages for each
+# cost more than the check itself.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 seeds="$build/seeds"
