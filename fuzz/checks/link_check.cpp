@@ -241,6 +241,7 @@ void CheckExchange(Cursor& c) {
     }
     Require(app.link.gCommMode == link::kModeIdle, "an exchange did not end");
     for (const int p : run.ui.progress) Require(p >= 0 && p <= 100, "progress outside 0 to 100");
+    RequireModelInTables(app, "data read from the radio");
 }
 
 }  // namespace
