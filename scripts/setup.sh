@@ -5,7 +5,8 @@ pkgs=(cmake ninja-build g++ pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6serialport6 qt6-qpa-plugins
       libgl-dev libglx-dev
       libgtest-dev libgmock-dev googletest libbenchmark-dev
-      xvfb xauth xdotool fonts-wqy-microhei fonts-liberation2 poppler-utils)
+      xvfb xauth xdotool fonts-wqy-microhei fonts-liberation2 poppler-utils
+      clang libclang-rt-14-dev)  # the fuzz targets: clang and its libFuzzer runtime
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

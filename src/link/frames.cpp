@@ -193,7 +193,8 @@ bool IsPassWordReply(const LinkState& st, Received rx) {
     const std::size_t e = Echo(st);
     if (rx.size() <= e || rx[e] != kWriteCommand) return false;
     if (rx.size() < e + kBlockReplyLength) return false;
-    if (rx[e + 1] != ((kPasswordBlockAddress >> 8) & 0xFF) || rx[e + 2] != (kPasswordBlockAddress & 0xFF)) {
+    if (rx[e + 1] != ((kPasswordBlockAddress >> 8) & 0xFF) || rx[e + 2] != (kPasswordBlockAddress & 0xFF) ||
+        rx[e + 3] != kBlockSize) {
         return false;
     }
     return BlockReplyTailOK(e, rx);

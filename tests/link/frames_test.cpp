@@ -175,6 +175,12 @@ TEST(Frames, PassWordReplyOnlyInItsStepAndForItsBlock) {
     Bytes bad = WithEcho(4, radio.BlockReply(0x0060));
     bad[24] ^= 0xFF;
     EXPECT_FALSE(link::IsPassWordReply(st, bad));
+    // A reply longer than the 16-byte block, complete with its checksum and ACK.
+    Bytes longer = {link::kWriteCommand, 0x00, 0x60, 0x20};
+    longer.resize(4 + 32 + 2, 0);
+    longer.back() = link::kAck;
+    link::SetFrameChecksum(longer, 1);
+    EXPECT_FALSE(link::IsPassWordReply(st, WithEcho(4, longer)));
     st.gCommStep = link::kStepBlocks;
     EXPECT_FALSE(link::IsPassWordReply(st, WithEcho(4, radio.BlockReply(0x0060))));
 }
