@@ -16,6 +16,7 @@
 #include "core/default_data.h"
 #include "core/lang_texts.h"
 #include "ui/common/grid_control.h"
+#include "ui/common/twips.h"
 #include "ui/main/frm_main.h"
 
 namespace kt::ui {
@@ -68,14 +69,18 @@ TEST_P(LayoutFitTest, EveryTextFitsItsCellAndNode) {
         GridControl* g = window.grid(0);
         const QFontMetrics fm(g->font());
         for (int c = 0; c < g->cols(); ++c) {
-            const int width = g->columnWidth(c);
-            if (width == 0 || g->isColumnHidden(c)) continue;
+            // Fixed rows and columns are drawn as headers, outside the view's own cells.
+            const bool fixedCol = c < g->fixedCols();
+            if (!fixedCol && g->isColumnHidden(c)) continue;
+            const int width = fixedCol ? TwipsToPixelsX(g->colWidth(c)) : g->columnWidth(c);
+            if (width == 0) continue;
             // The widest line of the column; the grid draws a cell's text 3 pixels in from
             // each side.
             QString widest;
             int widestPx = 0;
             for (int r = 0; r < g->rows(); ++r) {
-                if (g->isRowHidden(r)) continue;
+                const bool fixedRow = r < g->fixedRows();
+                if (!fixedRow && g->isRowHidden(r)) continue;
                 const QStringList lines = g->textMatrix(r, c).split('\n');
                 for (const QString& line : lines) {
                     const int px = fm.horizontalAdvance(line);
@@ -85,7 +90,8 @@ TEST_P(LayoutFitTest, EveryTextFitsItsCellAndNode) {
                     }
                 }
                 if (lines.size() > 1) {
-                    EXPECT_LE(lines.size() * fm.lineSpacing(), static_cast<QTableView*>(g)->rowHeight(r) - 2)
+                    const int height = fixedRow ? TwipsToPixelsY(g->rowHeight(r)) : static_cast<QTableView*>(g)->rowHeight(r);
+                    EXPECT_LE(lines.size() * fm.lineSpacing(), height - 2)
                         << "language " << GetParam() << ", view " << view << ", row " << r << ", column " << c;
                 }
             }

@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, StartShowsTheNormalViewWithTheData) {
     ASSERT_EQ(g->cols(), kGrid0Cols);
     EXPECT_EQ(w.windowTitle(), "KT_38W_CP[KT-38W][File:new.dat]");
     EXPECT_EQ(Cell(0, 0), "No.");
-    EXPECT_EQ(Cell(0, 1), "RX Freq (MHz)");
+    EXPECT_EQ(Cell(0, 1), "RX Freq\r\n(MHz)");  // two lines, as the tone headers
     EXPECT_EQ(Cell(0, 8), "CTCSS/DCS\r\nDecode");
     EXPECT_EQ(Cell(0, 9), "CTCSS/DCS\r\nEncode");
     EXPECT_EQ(Cell(0, 11), "Edit");

@@ -178,7 +178,7 @@ TEST_F(SmallDialogsTest, LanguageDialogSwitchesEveryTextAndBack) {
     }
     EXPECT_GT(switched, 40);
     EXPECT_EQ(w.Label1[0]->text(), Q(TextIn(2, 7001)));
-    EXPECT_EQ(w.grid(0)->textMatrix(0, 1), Q(TextIn(2, 1101)).replace("\\n", "\r\n"));
+    EXPECT_EQ(w.grid(0)->textMatrix(0, 1), Q(TextIn(2, 1101)).replace("(", "\r\n("));  // two lines
 
     // The dialog opened in Chinese shows the Chinese entry, and OK without a change still
     // reloads the window's texts.

@@ -149,7 +149,13 @@ void frmMain::LoadShowList() {
     RowTextsFromLanguage();
     GridControl* g0 = grid(0);
     const QString tone = Lang(app_, 1107);
-    const QStringList headers = {Lang(app_, 3006), Lang(app_, 1101), Lang(app_, 1140),
+    // The frequency headers take two lines, as the tone headers do: "RX Freq" over "(MHz)";
+    // on one line they do not fit their column.
+    const auto twoLines = [](QString text) {
+        const qsizetype at = text.indexOf(QLatin1Char('('));
+        return at > 0 ? text.left(at).trimmed() + "\r\n" + text.mid(at) : text;
+    };
+    const QStringList headers = {Lang(app_, 3006), twoLines(Lang(app_, 1101)), twoLines(Lang(app_, 1140)),
                                  Lang(app_, 1103), Lang(app_, 1104), Lang(app_, 1106),
                                  Lang(app_, 1108), Lang(app_, 1109),
                                  tone + "\r\n" + Lang(app_, 1112), tone + "\r\n" + Lang(app_, 1113),
