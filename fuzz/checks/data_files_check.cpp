@@ -159,7 +159,8 @@ void CheckDataFiles(Input in) {
         Require(!input.withData || ReadFile(dataFile) == input.data, "a failed open changed the data file");
         return;
     }
-    Require(f.prompts.shown().empty(), "a successful open showed a message");
+    // Damaged channel records are left out with one message saying so; nothing else speaks.
+    Require(f.prompts.shown().size() <= 1, "a successful open showed more than one message");
     Require(input.withData, "opened a data file that does not exist");
     Require(f.app.model.gChannelCount() >= 0 &&
                 f.app.model.gChannelCount() <= static_cast<int>(kMaxChannels),
@@ -173,6 +174,7 @@ void CheckDataFiles(Input in) {
     const FileApp g = Fresh(1, input.factoryMode);
     g.app.model.gDataFileName = again.string();
     Require(OpenDataFile(g.app), "a saved data set did not open");
+    Require(g.prompts.shown().empty(), "a saved data set needed repairs when opened again");
     Require(TakeOpened(g.app) == first, "a saved and opened data set differs from the first open");
 }
 
