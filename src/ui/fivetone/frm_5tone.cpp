@@ -24,7 +24,7 @@
 #include "ui/common/grid_control.h"
 #include "ui/common/twips.h"
 #include "ui/fivetone/frm_5tone_def_ts.h"
-#include "ui/fivetone/frm_special.h"
+#include "ui/fivetone/call_code_builder.h"
 
 namespace kt::ui {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "ui/fivetone/frm_special_state.h"
+#include "ui/fivetone/call_code_builder_state.h"
 
 namespace kt {
 struct App;

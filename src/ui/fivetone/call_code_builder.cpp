@@ -1,4 +1,4 @@
-#include "ui/fivetone/frm_special.h"
+#include "ui/fivetone/call_code_builder.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -16,8 +16,8 @@
 #include "ui/common/grid_control.h"
 #include "ui/fivetone/frm_5tone.h"
 #include "ui/fivetone/frm_5tone_state.h"
-#include "ui/fivetone/frm_special.h"
-#include "ui/fivetone/frm_special_state.h"
+#include "ui/fivetone/call_code_builder.h"
+#include "ui/fivetone/call_code_builder_state.h"
 
 namespace kt::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/fivetone/frm_special_state.h"
+#include "ui/fivetone/call_code_builder_state.h"
 
 #include <algorithm>
 
