@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/app.h"
@@ -60,8 +60,11 @@ void WriteFile(const std::filesystem::path& file, const Bytes& bytes) {
 }
 
 Bytes ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    Bytes bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 class NullView : public DataView {
@@ -151,7 +154,11 @@ void CheckDataFiles(Input in) {
 
     const FileApp f = Fresh(0, input.factoryMode);
     f.app.model.gDataFileName = dataFile.string();
-    const Snapshot before = Take(f.app);
+    // Every input starts from the same program, so its snapshot is taken once per mode.
+    static std::array<std::optional<Snapshot>, 2> pristine;
+    auto& slot = pristine[input.factoryMode ? 1 : 0];
+    if (!slot) slot = Take(f.app);
+    const Snapshot& before = *slot;
     if (!OpenDataFile(f.app)) {
         Require(Take(f.app) == before, "a failed open changed the data");
         Require(f.view.redraws == 0, "a failed open redrew the window");

@@ -88,9 +88,16 @@ void CheckLanguageAndSettingsFiles(const std::string& text) {
         return true;
     }();
     (void)made;
-    auto app = std::make_unique<App>();
-    app->paths.programDir = dir;
-    app->paths.userDir = dir;
+    // One program for every input; only what the reads below change is reset (a fresh App
+    // per input costs more than the reads).
+    static const std::unique_ptr<App> app = [&] {
+        auto a = std::make_unique<App>();
+        a->paths.programDir = dir;
+        a->paths.userDir = dir;
+        return a;
+    }();
+    app->texts = Texts{};
+    app->settings = Settings{};
     WriteText(dir / "language" / "english.ini", text);
     SetLanguage(app->texts, 1);
     for (const int id : {1, 2002, 9001}) {
