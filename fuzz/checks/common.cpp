@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/app.h"
 #include "fuzz_checks.h"
 
 namespace kt::fuzz {
@@ -31,6 +32,19 @@ const std::filesystem::path& ScratchDir() {
         }
     } cleanup;
     return dir;
+}
+
+void ResetApp(App& app, const App& pristine) {
+    app.paths = pristine.paths;
+    app.settings = pristine.settings;
+    app.model = pristine.model;
+    app.image = pristine.image;
+    app.link = pristine.link;
+    app.bands = pristine.bands;
+    app.prompts = pristine.prompts;
+    app.view = pristine.view;
+    app.initDataLoader = pristine.initDataLoader;
+    app.digitErrors = pristine.digitErrors;
 }
 
 bool RunCheck(std::string_view target, Input in) {

@@ -125,11 +125,12 @@ FileApp Fresh(std::size_t which, bool factoryMode) {
         app->model.gDataFileName = "new.dat";
         return app;
     }();
-    static const std::array<std::unique_ptr<App>, 2> apps = {std::make_unique<App>(), std::make_unique<App>()};
+    static const std::array<std::unique_ptr<App>, 2> apps = {std::make_unique<App>(*pristine),
+                                                             std::make_unique<App>(*pristine)};
     static std::array<platform::ScriptedPrompts, 2> prompts;
     static std::array<NullView, 2> views;
     App& app = *apps[which];
-    app = *pristine;
+    ResetApp(app, *pristine);
     app.settings.gTestMode = factoryMode;
     prompts[which].Clear();
     views[which].redraws = 0;

@@ -54,6 +54,10 @@ inline void Require(bool ok, std::string_view what) {
 // Bounds of a decoded model: counts, indices and lengths inside their tables.
 void RequireModelInTables(const App& app, std::string_view where);
 
+// Puts `app` back to `pristine` for the next input, all but the language texts: the readers
+// checked here never change those, and copying them is most of a program copy's cost.
+void ResetApp(App& app, const App& pristine);
+
 // A folder for the check's files, made once per process and reused.
 const std::filesystem::path& ScratchDir();
 

@@ -50,8 +50,8 @@ App& FreshApp(const ImageInput& input) {
         }
         return apps;
     }();
-    static const std::unique_ptr<App> app = std::make_unique<App>();
-    *app = *pristine[static_cast<std::size_t>(input.bandType)];
+    static const std::unique_ptr<App> app = std::make_unique<App>(*pristine[0]);
+    ResetApp(*app, *pristine[static_cast<std::size_t>(input.bandType)]);
     prompts.Clear();
     app->prompts = &prompts;
     app->settings.gScanEnabled = input.scan;

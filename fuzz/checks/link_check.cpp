@@ -87,8 +87,8 @@ App& FreshLinkApp() {
         app->settings.gComPort = 1;
         return app;
     }();
-    static const std::unique_ptr<App> app = std::make_unique<App>();
-    *app = *pristine;
+    static const std::unique_ptr<App> app = std::make_unique<App>(*pristine);
+    ResetApp(*app, *pristine);
     return *app;
 }
 
