@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -357,7 +358,23 @@ TEST_F(FrmOptionTest, PowerOnBoxesTakeOneCharacterAndMoveOn) {
     EXPECT_EQ(box2->text(), "A");
     EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(dialog, "Text1_3"));
     EXPECT_EQ(dialog.state().Text("Text1_2").Text(), "A");
-    dialog.reject();
+
+    // A character above 126 is taken but keeps the focus; one that needs more than a byte is
+    // refused.
+    auto* box3 = Find<QLineEdit>(dialog, "Text1_3");
+    const auto typeChar = [box3](const char* utf8) {
+        box3->selectAll();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(utf8));
+        QApplication::sendEvent(box3, &press);
+    };
+    box3->setFocus();
+    typeChar("\u4e2d");
+    EXPECT_EQ(box3->text(), "c");
+    typeChar("\u00e9");
+    EXPECT_EQ(box3->text(), QString::fromUtf8("\u00e9"));
+    EXPECT_EQ(QApplication::focusWidget(), box3);
+    Click(dialog, "CommandOK");
+    EXPECT_EQ(app.model.gOptionInfo().PowerOnText.Trimmed(), "WeA\xe9ome");
 }
 
 }  // namespace

@@ -84,12 +84,16 @@ void FrmOption::Build() {
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(1);
         BoxInput input;
-        input.accept = [](char32_t c) { return AsciiPrintable(c) && c != U'\\' && c != U'~'; };
+        // Characters above 126 are taken as they are, as long as the text keeps one byte a
+        // character; only printable ASCII moves on.
+        input.accept = [](char32_t c) {
+            return (AsciiPrintable(c) && c != U'\\' && c != U'~') || (c >= 0xA0 && c <= 0xFF);
+        };
         input.selectAllOnFocus = true;
         InstallBoxInput(box, input);
         // Typing fills the boxes one after another.
         connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (!text.isEmpty()) focusNextChild();
+            if (!text.isEmpty() && AsciiPrintable(text.front().unicode())) focusNextChild();
         });
     }
     (new QLabel(this))->setObjectName("Label2");
