@@ -7,6 +7,7 @@
 
 #include "core/app.h"
 #include "core/bands.h"
+#include "core/channel_ops.h"
 #include "core/lang_texts.h"
 #include "image/file_replace.h"
 
@@ -312,6 +313,12 @@ bool OpenDataFile(App& app) {
 
     TakeOver(app, set);
     CopyFileImageToData(app);
+    if (repairs.dropped > 0) {
+        // A record left out is a channel gone: what referred to it moves on as after a delete,
+        // and the repaired data still count as the file's.
+        RecheckChannelRefs(app);
+        m.gFileRadioData = m.gRadioData;
+    }
     if (set.testData) OnTestDataFileUsed(app, TestDataFilePath(dataFile));
     if (app.view != nullptr) app.view->ReShowListByData();
     m.gUntitled = false;

@@ -214,6 +214,22 @@ TEST_F(DataFileTest, DamagedChannelRecordsAreRepairedWithOneMessage) {
     }
 }
 
+// What referred to a record left out moves to a channel that exists, as after a delete.
+TEST_F(DataFileTest, ReferencesToRecordsLeftOutMoveOn) {
+    SetChannels({1, 2, 3, 4});
+    model().gChannels[3].RxFreq = "ABCDEFGHI";  // channel 4 is left out on open
+    model().gAlertInfo().EmergencyChannel = 3;  // channel 4
+    model().gScanInfo().Priority1 = 1;          // channel 2, kept
+    const auto file = SaveAs("refs.dat");
+    NewData(*app);
+    model().gDataFileName = file.string();
+    ASSERT_TRUE(OpenDataFile(*app));
+    ASSERT_EQ(model().gChannelCount(), 3);
+    EXPECT_EQ(model().gAlertInfo().EmergencyChannel, 2);  // the last channel, 3
+    EXPECT_EQ(model().gScanInfo().Priority1, 1);
+    EXPECT_FALSE(IsDataModified(*app));
+}
+
 TEST_F(DataFileTest, SevenHundredNonNumericRecordsOpenWithOneMessage) {
     std::vector<std::int16_t> numbers;
     for (std::int16_t n = 1; n <= 700; ++n) numbers.push_back(n);
