@@ -9,28 +9,11 @@
 #include <string>
 #include <system_error>
 
+#include "platform/unique_fd.h"
+
 namespace kt {
 
 namespace {
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     std::size_t done = 0;
@@ -67,7 +50,7 @@ bool WriteTemporary(const FileContent& content, std::filesystem::path& tempPath)
     const std::string name = content.file.filename().string();
     if (name.empty()) return false;
     std::string path;
-    Fd fd(CreateUnique(dir, name, path));
+    platform::UniqueFd fd(CreateUnique(dir, name, path));
     if (fd.get() < 0) return false;
     tempPath = path;
 
@@ -89,7 +72,7 @@ FileReadResult ReadFilePrefix(const std::filesystem::path& file, std::size_t max
                               std::vector<std::uint8_t>& out) {
     out.clear();
     // Non-blocking, so a FIFO under the name cannot hold the open; only a regular file is read.
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    platform::UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Error;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileReadResult::Error;

@@ -6,27 +6,10 @@
 
 #include <cerrno>
 
+#include "platform/unique_fd.h"
+
 namespace kt::platform {
 namespace {
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    bool Close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool PositionOf(std::size_t recordLength, std::size_t recordNo, off_t& pos) {
     if (recordLength == 0 || recordNo == 0) return false;
@@ -48,7 +31,7 @@ RecordFileResult ReadRecord(const std::filesystem::path& file, std::size_t recor
     // file is read.
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
     if (createIfMissing) flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK;
-    Fd fd(::open(file.c_str(), flags, 0644));
+    UniqueFd fd(::open(file.c_str(), flags, 0644));
     if (fd.get() < 0) return errno == ENOENT ? RecordFileResult::Missing : RecordFileResult::Error;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return RecordFileResult::Error;
@@ -71,7 +54,7 @@ RecordFileResult WriteRecord(const std::filesystem::path& file, std::size_t reco
     if (!PositionOf(recordLength, recordNo, pos)) return RecordFileResult::Error;
     std::vector<std::uint8_t> record(recordLength, 0);
     for (std::size_t i = 0; i < recordLength && i < data.size(); ++i) record[i] = data[i];
-    Fd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644));
+    UniqueFd fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644));
     if (fd.get() < 0) return RecordFileResult::Error;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return RecordFileResult::Error;

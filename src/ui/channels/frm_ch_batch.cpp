@@ -23,14 +23,6 @@ namespace {
 
 std::string N(std::string_view base, int i) { return form::FormState::Indexed(base, i); }
 
-template <typename W>
-W* Place(QWidget* parent, const std::string& name, int x, int y, int w, int h) {
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromStdString(name));
-    widget->setGeometry(TwipsToPixelsX(x), TwipsToPixelsY(y), TwipsToPixelsX(w), TwipsToPixelsY(h));
-    return widget;
-}
-
 constexpr int kClientWidth = 9615;
 constexpr int kClientHeight = 9100;
 constexpr int kFrameWidth = 9375;
@@ -166,7 +158,7 @@ void FrmCHBatch::Build() {
     auto* line = new QFrame(f1);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(TwipsToPixelsX(6330), TwipsToPixelsY(80), TwipsToPixelsX(40), TwipsToPixelsY(7700));
+    line->setGeometry(TwipsRect(6330, 80, 40, 7700));
 
     // Right column: each list under its label.
     constexpr int kRightLeft = 6450;

@@ -37,10 +37,6 @@ constexpr int kHeight = 6600;
 
 constexpr int Row(int i) { return kRowTop + i * kRowStep; }
 
-QRect Twips(int left, int top, int width, int height) {
-    return {TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height)};
-}
-
 bool NameChar(char32_t c) { return AsciiPrintable(c) && c != U'\\' && c != U'~'; }
 
 // A name box takes one character and hands the focus on, so a name is typed in one go.
@@ -127,53 +123,53 @@ void FrmCHEdit::CreateWidgets() {
         return l;
     };
     const auto rowList = [&](int comboIndex, int row, int width = kControlWidth) {
-        list(FrmCHEditState::Combo1Name(comboIndex), Twips(kControlLeft, Row(row), width, kRowHeight));
+        list(FrmCHEditState::Combo1Name(comboIndex), TwipsRect(kControlLeft, Row(row), width, kRowHeight));
     };
 
     // Created in tab order.
-    line("Text1_0", Twips(kControlLeft, Row(0), kControlWidth, kRowHeight));
-    line("Text1_10", Twips(kControlLeft, Row(1), kControlWidth, kRowHeight));
+    line("Text1_0", TwipsRect(kControlLeft, Row(0), kControlWidth, kRowHeight));
+    line("Text1_10", TwipsRect(kControlLeft, Row(1), kControlWidth, kRowHeight));
     for (int k = 0; k < 8; ++k)
         line(FrmCHEditState::Text1Name(2 + k),
-             Twips(kControlLeft + k * kNameBoxStep, Row(2), kNameBoxWidth, kRowHeight));
+             TwipsRect(kControlLeft + k * kNameBoxStep, Row(2), kNameBoxWidth, kRowHeight));
     rowList(0, 3);
     rowList(1, 4);
     rowList(2, 5);
     rowList(5, 6);
-    list("Combo3_0", Twips(kSideLeft, Row(6), kSideWidth, kRowHeight));
-    list("Combo3_2", Twips(kSideLeft, Row(6), kSideWidth, kRowHeight));
-    check("Check2_0", Twips(kInvertLeft, Row(6), 1100, kRowHeight));
+    list("Combo3_0", TwipsRect(kSideLeft, Row(6), kSideWidth, kRowHeight));
+    list("Combo3_2", TwipsRect(kSideLeft, Row(6), kSideWidth, kRowHeight));
+    check("Check2_0", TwipsRect(kInvertLeft, Row(6), 1100, kRowHeight));
     rowList(10, 7);
-    list("Combo3_1", Twips(kSideLeft, Row(7), kSideWidth, kRowHeight));
-    list("Combo3_3", Twips(kSideLeft, Row(7), kSideWidth, kRowHeight));
-    check("Check2_1", Twips(kInvertLeft, Row(7), 1100, kRowHeight));
+    list("Combo3_1", TwipsRect(kSideLeft, Row(7), kSideWidth, kRowHeight));
+    list("Combo3_3", TwipsRect(kSideLeft, Row(7), kSideWidth, kRowHeight));
+    check("Check2_1", TwipsRect(kInvertLeft, Row(7), 1100, kRowHeight));
     rowList(4, 8);
-    for (int i = 0; i <= 2; ++i) list("Combo4_" + std::to_string(i), Twips(kSideLeft, Row(8), kSideWidth, kRowHeight));
-    check("Check3", Twips(kInvertLeft, Row(8), 1100, kRowHeight));
+    for (int i = 0; i <= 2; ++i) list("Combo4_" + std::to_string(i), TwipsRect(kSideLeft, Row(8), kSideWidth, kRowHeight));
+    check("Check3", TwipsRect(kInvertLeft, Row(8), 1100, kRowHeight));
     rowList(9, 9, 2835);
     rowList(7, 10);
     rowList(6, 11);
     rowList(13, 12);
     rowList(15, 13);
-    check("Check7", Twips(kSideLeft, Row(13), 1100, kRowHeight));
+    check("Check7", TwipsRect(kSideLeft, Row(13), 1100, kRowHeight));
     rowList(16, 14);
 
-    check("Check1", Twips(kRightLeft, Row(0), 2280, kRowHeight));
-    check("Check5", Twips(kRightLeft, Row(1), 2280, kRowHeight));
+    check("Check1", TwipsRect(kRightLeft, Row(0), 2280, kRowHeight));
+    check("Check5", TwipsRect(kRightLeft, Row(1), 2280, kRowHeight));
     auto* frame = new QGroupBox(this);
     frame->setObjectName("Frame1");
-    frame->setGeometry(Twips(kRightLeft - 120, Row(2) - 60, 2400, 900));
-    check("Check4_0", Twips(120, 180, 2160, kRowHeight), frame);
-    check("Check4_1", Twips(120, 510, 2160, kRowHeight), frame);
-    label("Label4", Twips(kRightLeft, Row(8), 2400, kRowHeight));
-    line("Text3", Twips(kRightLeft, Row(9), kSideWidth, kRowHeight));
+    frame->setGeometry(TwipsRect(kRightLeft - 120, Row(2) - 60, 2400, 900));
+    check("Check4_0", TwipsRect(120, 180, 2160, kRowHeight), frame);
+    check("Check4_1", TwipsRect(120, 510, 2160, kRowHeight), frame);
+    label("Label4", TwipsRect(kRightLeft, Row(8), 2400, kRowHeight));
+    line("Text3", TwipsRect(kRightLeft, Row(9), kSideWidth, kRowHeight));
 
     auto* ok = new QPushButton(this);
     ok->setObjectName("CommandOK");
-    ok->setGeometry(Twips(kRightLeft, Row(14) - 60, 1215, 375));
+    ok->setGeometry(TwipsRect(kRightLeft, Row(14) - 60, 1215, 375));
     auto* cancel = new QPushButton(this);
     cancel->setObjectName("CommandCancel");
-    cancel->setGeometry(Twips(kRightLeft + 1335, Row(14) - 60, 1215, 375));
+    cancel->setGeometry(TwipsRect(kRightLeft + 1335, Row(14) - 60, 1215, 375));
     connect(ok, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] {
         mirror_->UserAction([this] { state_.CommandCancel_Click(); });
@@ -181,19 +177,19 @@ void FrmCHEdit::CreateWidgets() {
     });
 
     // Controls nobody sees: the offset and its direction, the spare boxes and lists.
-    line("Text1_1", Twips(kSideLeft, Row(0), kSideWidth, kRowHeight));
-    list("Combo2", Twips(kSideLeft, Row(1), kSideWidth, kRowHeight));
-    line("Text2", Twips(kRightLeft, Row(10), kSideWidth, kRowHeight));
-    check("Check6", Twips(kRightLeft, Row(11), 1100, kRowHeight));
+    line("Text1_1", TwipsRect(kSideLeft, Row(0), kSideWidth, kRowHeight));
+    list("Combo2", TwipsRect(kSideLeft, Row(1), kSideWidth, kRowHeight));
+    line("Text2", TwipsRect(kRightLeft, Row(10), kSideWidth, kRowHeight));
+    check("Check6", TwipsRect(kRightLeft, Row(11), 1100, kRowHeight));
     rowList(3, 5);
     rowList(11, 9);
     rowList(12, 10);
     rowList(14, 12);
-    list(FrmCHEditState::Combo1Name(8), Twips(kWidth + 600, Row(10), kControlWidth, kRowHeight));
-    label("Label3", Twips(kRightLeft, Row(12), 1200, kRowHeight));
+    list(FrmCHEditState::Combo1Name(8), TwipsRect(kWidth + 600, Row(10), kControlWidth, kRowHeight));
+    label("Label3", TwipsRect(kRightLeft, Row(12), 1200, kRowHeight));
 
-    for (int i = 0; i <= 3; ++i) label("Label1_" + std::to_string(i), Twips(120, Row(i), 1700, kRowHeight));
-    for (int i = 0; i <= 16; ++i) label("Label2_" + std::to_string(i), Twips(120, Row(3), 1700, kRowHeight));
+    for (int i = 0; i <= 3; ++i) label("Label1_" + std::to_string(i), TwipsRect(120, Row(i), 1700, kRowHeight));
+    for (int i = 0; i <= 16; ++i) label("Label2_" + std::to_string(i), TwipsRect(120, Row(3), 1700, kRowHeight));
 }
 
 void FrmCHEdit::PlaceLabels() {

@@ -24,7 +24,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(App& app, QWidget* parent) : QDialog(parent), state
         const int y = 360 + 360 * (i % 8);
         auto* box = new QLineEdit(this);
         box->setObjectName(QString("Text1_%1").arg(i));
-        box->setGeometry(TwipsToPixelsX(x), TwipsToPixelsY(y), TwipsToPixelsX(1095), TwipsToPixelsY(285));
+        box->setGeometry(TwipsRect(x, y, 1095, 285));
         box->setAlignment(Qt::AlignCenter);
         InstallBoxInput(box, {DecimalChar, false, true, true, true});
         InstallFocusLost(box, [this, i] {
@@ -37,10 +37,10 @@ Frm5ToneDefTS::Frm5ToneDefTS(App& app, QWidget* parent) : QDialog(parent), state
     }
     auto* ok = new QPushButton(this);
     ok->setObjectName("CommandOK");
-    ok->setGeometry(TwipsToPixelsX(600), TwipsToPixelsY(3720), TwipsToPixelsX(1335), TwipsToPixelsY(375));
+    ok->setGeometry(TwipsRect(600, 3720, 1335, 375));
     auto* cancel = new QPushButton(this);
     cancel->setObjectName("CommandCancel");
-    cancel->setGeometry(TwipsToPixelsX(2160), TwipsToPixelsY(3720), TwipsToPixelsX(1335), TwipsToPixelsY(375));
+    cancel->setGeometry(TwipsRect(2160, 3720, 1335, 375));
     connect(ok, &QPushButton::clicked, this, [this] { OnOk(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 

@@ -9,7 +9,7 @@
 #include "core/lang_texts.h"
 #include "platform/prompts.h"
 #include "ui/common/language.h"
-#include "ui/main/twips_geometry.h"
+#include "ui/common/twips.h"
 
 namespace kt::ui {
 namespace {
@@ -36,28 +36,28 @@ frmAbout::frmAbout(const App& app, QWidget* parent) : QDialog(parent) {
 
     picIcon = new QLabel(this);
     picIcon->setObjectName("picIcon");
-    picIcon->setGeometry(TwipsGeometry(240, 240, 540, 540));
+    picIcon->setGeometry(TwipsRect(240, 240, 540, 540));
     picIcon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(picIcon->size()));
 
-    lblTitle = MakeLabel(this, "lblTitle", 1040, TwipsGeometry(1050, 240, 3885, 480));
+    lblTitle = MakeLabel(this, "lblTitle", 1040, TwipsRect(1050, 240, 3885, 480));
     QFont big = lblTitle->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
     lblTitle->setFont(big);
-    lblVersion = MakeLabel(this, "lblVersion", 1039, TwipsGeometry(1050, 780, 3885, 225));
-    lblDescription = MakeLabel(this, "lblDescription", 1900, TwipsGeometry(1050, 1125, 3885, 1170));
+    lblVersion = MakeLabel(this, "lblVersion", 1039, TwipsRect(1050, 780, 3885, 225));
+    lblDescription = MakeLabel(this, "lblDescription", 1900, TwipsRect(1050, 1125, 3885, 1170));
 
     Line1_0 = new QFrame(this);
     Line1_0->setObjectName("Line1_0");
     Line1_0->setFrameShape(QFrame::HLine);
     Line1_0->setFrameShadow(QFrame::Sunken);
-    Line1_0->setGeometry(TwipsGeometry(105, 2430, 5520, 30));
+    Line1_0->setGeometry(TwipsRect(105, 2430, 5520, 30));
 
-    lblDisclaimer = MakeLabel(this, "lblDisclaimer", 1038, TwipsGeometry(255, 2625, 3870, 825));
+    lblDisclaimer = MakeLabel(this, "lblDisclaimer", 1038, TwipsRect(255, 2625, 3870, 825));
 
     cmdOK = new QPushButton(this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(TwipsGeometry(4245, 2625, 1260, 345));
+    cmdOK->setGeometry(TwipsRect(4245, 2625, 1260, 345));
     cmdOK->setDefault(true);
     SetTextIds(cmdOK, 101);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -23,7 +23,7 @@ namespace {
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
+    w->setGeometry(TwipsRect(left, top, width, height));
 }
 
 int EntryNumber(const QString& text) { return platform::ComPortNumberFromText(text.toStdString()); }

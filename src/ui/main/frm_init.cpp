@@ -9,7 +9,7 @@
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "ui/common/dialog_routines.h"
-#include "ui/main/twips_geometry.h"
+#include "ui/common/twips.h"
 
 namespace kt::ui {
 
@@ -21,14 +21,14 @@ FrmInit::FrmInit(App& app, QWidget* parent) : QDialog(parent), app_(app) {
 
     Check1 = new QCheckBox(this);
     Check1->setObjectName("Check1");
-    Check1->setGeometry(TwipsGeometry(480, 360, 3495, 375));
+    Check1->setGeometry(TwipsRect(480, 360, 3495, 375));
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");
-    CommandOK->setGeometry(TwipsGeometry(840, 1140, 1215, 375));
+    CommandOK->setGeometry(TwipsRect(840, 1140, 1215, 375));
     CommandOK->setDefault(true);
     CommandCancel = new QPushButton(this);
     CommandCancel->setObjectName("CommandCancel");
-    CommandCancel->setGeometry(TwipsGeometry(2280, 1140, 1215, 375));
+    CommandCancel->setGeometry(TwipsRect(2280, 1140, 1215, 375));
     connect(CommandOK, &QPushButton::clicked, this, &FrmInit::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -8,7 +8,7 @@
 #include "core/lang_texts.h"
 #include "ui/common/dialog_routines.h"
 #include "ui/main/frm_main.h"
-#include "ui/main/twips_geometry.h"
+#include "ui/common/twips.h"
 #include "ui/common/form_mirror.h"
 
 namespace kt::ui {
@@ -29,18 +29,18 @@ FrmLanguage::FrmLanguage(App& app, frmMain* main, QWidget* parent)
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setGeometry(TwipsGeometry(120, 360, 1200, 315));
+    Label1->setGeometry(TwipsRect(120, 360, 1200, 315));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
-    Combo1->setGeometry(TwipsGeometry(1440, 345, 2535, 345));
+    Combo1->setGeometry(TwipsRect(1440, 345, 2535, 345));
     RequireFocusForWheel(Combo1);
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");
-    CommandOK->setGeometry(TwipsGeometry(840, 1080, 1215, 375));
+    CommandOK->setGeometry(TwipsRect(840, 1080, 1215, 375));
     CommandOK->setDefault(true);
     CommandCancel = new QPushButton(this);
     CommandCancel->setObjectName("CommandCancel");
-    CommandCancel->setGeometry(TwipsGeometry(2280, 1080, 1215, 375));
+    CommandCancel->setGeometry(TwipsRect(2280, 1080, 1215, 375));
     connect(CommandOK, &QPushButton::clicked, this, &FrmLanguage::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 

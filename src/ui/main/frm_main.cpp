@@ -44,11 +44,6 @@ namespace {
 constexpr int kHeaderRowTwips = 500;
 constexpr int kLabelColTwips = 800;
 
-QRect TwipsRect(int left, int top, int width, int height) {
-    return {TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
-            TwipsToPixelsY(height)};
-}
-
 int ReadTwips(QSettings& store, const char* key, int def) {
     const QVariant v = store.value(key);
     if (!v.isValid()) return def;

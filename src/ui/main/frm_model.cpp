@@ -12,7 +12,7 @@
 #include "core/shared_routines.h"
 #include "image/data_files.h"
 #include "ui/common/dialog_routines.h"
-#include "ui/main/twips_geometry.h"
+#include "ui/common/twips.h"
 #include "ui/common/form_mirror.h"
 
 namespace kt::ui {
@@ -40,7 +40,7 @@ FrmModel::FrmModel(App& app, QWidget* parent) : QDialog(parent), app_(app) {
         Label1[i]->move(TwipsToPixelsX(120), TwipsToPixelsY(top));
         Combo1[i] = new QComboBox(this);
         Combo1[i]->setObjectName(QString("Combo1_%1").arg(i));
-        Combo1[i]->setGeometry(TwipsGeometry(kListLeft, top, kListWidth, 345));
+        Combo1[i]->setGeometry(TwipsRect(kListLeft, top, kListWidth, 345));
         RequireFocusForWheel(Combo1[i]);
     }
     Text1 = new QTextEdit(this);
@@ -48,14 +48,14 @@ FrmModel::FrmModel(App& app, QWidget* parent) : QDialog(parent), app_(app) {
     Text1->setObjectName("Text1");
     Text1->setReadOnly(true);
     Text1->setEnabled(false);
-    Text1->setGeometry(TwipsGeometry(240, 1200, 4095, 1455));
+    Text1->setGeometry(TwipsRect(240, 1200, 4095, 1455));
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");
-    CommandOK->setGeometry(TwipsGeometry(960, 2880, 1215, 375));
+    CommandOK->setGeometry(TwipsRect(960, 2880, 1215, 375));
     CommandOK->setDefault(true);
     CommandCancel = new QPushButton(this);
     CommandCancel->setObjectName("CommandCancel");
-    CommandCancel->setGeometry(TwipsGeometry(2520, 2880, 1215, 375));
+    CommandCancel->setGeometry(TwipsRect(2520, 2880, 1215, 375));
     connect(CommandOK, &QPushButton::clicked, this, &FrmModel::CommandOK_Click);
     connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -9,7 +9,7 @@
 
 #include "core/app.h"
 #include "platform/prompts.h"
-#include "ui/main/twips_geometry.h"
+#include "ui/common/twips.h"
 
 namespace kt::ui {
 namespace {

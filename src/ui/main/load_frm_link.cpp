@@ -13,7 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_serial_port.h"
-#include "ui/main/twips_geometry.h"
+#include "ui/common/twips.h"
 #include "ui/common/form_mirror.h"
 
 namespace kt::ui {
@@ -50,22 +50,22 @@ LoadFrmLink::LoadFrmLink(App& app, std::optional<platform::SerialPortSources> so
     Text1->setObjectName("Text1");
     Text1->setReadOnly(true);
     Text1->setEnabled(false);
-    Text1->setGeometry(TwipsGeometry(120, 120, 6240, 2520));
+    Text1->setGeometry(TwipsRect(120, 120, 6240, 2520));
     Label1 = new QLabel("Com Port", this);
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::PlainText);
-    Label1->setGeometry(TwipsGeometry(240, 3000, 1000, 315));
+    Label1->setGeometry(TwipsRect(240, 3000, 1000, 315));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
-    Combo1->setGeometry(TwipsGeometry(1320, 2970, 2400, 345));
+    Combo1->setGeometry(TwipsRect(1320, 2970, 2400, 345));
     RequireFocusForWheel(Combo1);
     Command1 = new QPushButton("&OK", this);
     Command1->setObjectName("Command1");
-    Command1->setGeometry(TwipsGeometry(3960, 2955, 1095, 375));
+    Command1->setGeometry(TwipsRect(3960, 2955, 1095, 375));
     Command1->setDefault(true);
     Command2 = new QPushButton("&Cancel", this);
     Command2->setObjectName("Command2");
-    Command2->setGeometry(TwipsGeometry(5250, 2955, 1095, 375));
+    Command2->setGeometry(TwipsRect(5250, 2955, 1095, 375));
 
     ReShowComPortTimer.setObjectName("ReShowComPortTimer");
     ReShowComPortTimer.setInterval(kRefreshMs);

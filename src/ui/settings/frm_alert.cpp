@@ -17,7 +17,6 @@ namespace kt::ui {
 namespace {
 
 using settings::Name;
-using settings::Place;
 
 constexpr int kComboX = 2500;
 constexpr int kRow = 400;

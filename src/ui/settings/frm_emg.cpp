@@ -18,7 +18,6 @@ namespace kt::ui {
 namespace {
 
 using settings::Name;
-using settings::Place;
 
 constexpr int kBoxX = 1900;
 constexpr int kBoxW = 2800;

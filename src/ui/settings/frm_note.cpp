@@ -9,8 +9,6 @@
 namespace kt::ui {
 namespace {
 
-using settings::Place;
-
 QString Q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr int kWidth = 4600;

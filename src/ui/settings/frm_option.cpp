@@ -20,7 +20,6 @@ namespace kt::ui {
 namespace {
 
 using settings::Name;
-using settings::Place;
 
 class SystemColourChooser : public ColourChooser {
 public:

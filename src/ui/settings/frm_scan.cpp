@@ -16,7 +16,6 @@ namespace kt::ui {
 namespace {
 
 using settings::Name;
-using settings::Place;
 
 constexpr int kComboX = 3000;
 constexpr int kRow = 420;

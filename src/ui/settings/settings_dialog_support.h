@@ -17,15 +17,6 @@ void SetUpSettingsDialog(QDialog* dialog, const char* objectName, double points 
 // Fixes the size to `widthTwips` x `heightTwips` and centres the dialog on its owner.
 void FinishSettingsDialog(QDialog* dialog, QWidget* owner, int widthTwips, int heightTwips);
 
-// A widget named after its control, at a position and size in twips.
-template <typename W>
-W* Place(QWidget* parent, const std::string& name, int x, int y, int w, int h) {
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromStdString(name));
-    widget->setGeometry(TwipsToPixelsX(x), TwipsToPixelsY(y), TwipsToPixelsX(w), TwipsToPixelsY(h));
-    return widget;
-}
-
 inline std::string Name(const char* base, int index) { return form::FormState::Indexed(base, index); }
 
 }  // namespace kt::ui::settings

@@ -18,10 +18,6 @@ namespace kt::ui {
 
 namespace {
 
-QRect Twips(int left, int top, int width, int height) {
-    return {TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height)};
-}
-
 QString Name(const char* base, int index) {
     return QString::fromStdString(form::FormState::Indexed(base, index));
 }
@@ -56,7 +52,7 @@ Frm2Tone::Frm2Tone(App& app, QWidget* parent)
     setFont(QFont("Arial", 9));
     setFixedSize(TwipsToPixelsX(kFormWidth), TwipsToPixelsY(kFormHeight));
 
-    SSTab1 = Make<QTabWidget>(this, "SSTab1", Twips(kTabLeft, kTabTop, kTabWidth, kTabHeight));
+    SSTab1 = Make<QTabWidget>(this, "SSTab1", TwipsRect(kTabLeft, kTabTop, kTabWidth, kTabHeight));
     auto* page0 = new QWidget;
     page0->setObjectName("SSTab1_Tab0");
     auto* page1 = new QWidget;
@@ -66,8 +62,8 @@ Frm2Tone::Frm2Tone(App& app, QWidget* parent)
     BuildTab0(page0);
     BuildTab1(page1);
 
-    CommandOK = Make<QPushButton>(this, "CommandOK", Twips(1440, kButtonTop, kButtonWidth, kButtonHeight));
-    CommandCancel = Make<QPushButton>(this, "CommandCancel", Twips(2985, kButtonTop, kButtonWidth, kButtonHeight));
+    CommandOK = Make<QPushButton>(this, "CommandOK", TwipsRect(1440, kButtonTop, kButtonWidth, kButtonHeight));
+    CommandCancel = Make<QPushButton>(this, "CommandCancel", TwipsRect(2985, kButtonTop, kButtonWidth, kButtonHeight));
     for (QPushButton* b : {CommandOK, CommandCancel}) {
         b->setAutoDefault(false);  // Enter belongs to the boxes, not to a button
         b->setDefault(false);
@@ -107,12 +103,12 @@ Frm2Tone::~Frm2Tone() {
 
 void Frm2Tone::BuildTab0(QWidget* page) {
     for (int i = 0; i <= 4; ++i) {
-        Label1[static_cast<std::size_t>(i)] = Make<QLabel>(page, Name("Label1", i), Twips(120, 0, 1000, kListHeight));
+        Label1[static_cast<std::size_t>(i)] = Make<QLabel>(page, Name("Label1", i), TwipsRect(120, 0, 1000, kListHeight));
         Combo1[static_cast<std::size_t>(i)] =
-            Make<QComboBox>(page, Name("Combo1", i), Twips(3120, 180 + i * 420, 1215, kListHeight));
+            Make<QComboBox>(page, Name("Combo1", i), TwipsRect(3120, 180 + i * 420, 1215, kListHeight));
     }
-    Check1 = Make<QCheckBox>(page, "Check1", Twips(3120, 2310, 2100, kListHeight));
-    MSHFlexGrid1 = Make<GridControl>(page, "MSHFlexGrid1", Twips(180, 2760, kGridWidth, 3480));
+    Check1 = Make<QCheckBox>(page, "Check1", TwipsRect(3120, 2310, 2100, kListHeight));
+    MSHFlexGrid1 = Make<GridControl>(page, "MSHFlexGrid1", TwipsRect(180, 2760, kGridWidth, 3480));
     for (QLineEdit** editor : {&Text1, &Text3}) {
         *editor = Make<QLineEdit>(page, editor == &Text1 ? "Text1" : "Text3", QRect());
         (*editor)->setFrame(false);
@@ -142,14 +138,14 @@ void Frm2Tone::Init2ToneGrid() {
 }
 
 void Frm2Tone::BuildTab1(QWidget* page) {
-    Label2[0] = Make<QLabel>(page, "Label2_0", Twips(120, 0, 1000, kListHeight));
-    Combo2[0] = Make<QComboBox>(page, "Combo2_0", Twips(2400, 300, 1335, kListHeight));
-    Label2[1] = Make<QLabel>(page, "Label2_1", Twips(120, 0, 1000, kListHeight));
-    Combo2[1] = Make<QComboBox>(page, "Combo2_1", Twips(2400, 780, 2775, kListHeight));
+    Label2[0] = Make<QLabel>(page, "Label2_0", TwipsRect(120, 0, 1000, kListHeight));
+    Combo2[0] = Make<QComboBox>(page, "Combo2_0", TwipsRect(2400, 300, 1335, kListHeight));
+    Label2[1] = Make<QLabel>(page, "Label2_1", TwipsRect(120, 0, 1000, kListHeight));
+    Combo2[1] = Make<QComboBox>(page, "Combo2_1", TwipsRect(2400, 780, 2775, kListHeight));
     for (int i = 0; i <= 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        Label3[k] = Make<QLabel>(page, Name("Label3", i), Twips(120, 0, 1000, kListHeight));
-        Text2[k] = Make<QLineEdit>(page, Name("Text2", i), Twips(2400, 1380 + i * 480, 1335, kListHeight));
+        Label3[k] = Make<QLabel>(page, Name("Label3", i), TwipsRect(120, 0, 1000, kListHeight));
+        Text2[k] = Make<QLineEdit>(page, Name("Text2", i), TwipsRect(2400, 1380 + i * 480, 1335, kListHeight));
         Text2[k]->setAlignment(Qt::AlignCenter);
         InstallBoxInput(Text2[k], BoxInput{DecimalChar, false, true, true, true});
         InstallEnterAsTab(Text2[k]);

@@ -15,10 +15,6 @@ namespace kt::ui {
 
 namespace {
 
-QRect Twips(int left, int top, int width, int height) {
-    return {TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height)};
-}
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry) {
     auto* b = new QPushButton(parent);
     b->setObjectName(name);
@@ -49,13 +45,13 @@ FrmCommuBook::FrmCommuBook(App& app, FileDialogs* dialogs, QWidget* parent)
 
     MSFlexGrid1 = new GridControl(this);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
-    MSFlexGrid1->setGeometry(Twips(120, 120, 3480, 5040));
+    MSFlexGrid1->setGeometry(TwipsRect(120, 120, 3480, 5040));
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
-    CommandInput = MakeButton(this, "CommandInput", Twips(kButtonLeft, 120, kButtonWidth, kButtonHeight));
-    CommandOutput = MakeButton(this, "CommandOutput", Twips(kButtonLeft, 600, kButtonWidth, kButtonHeight));
-    CommandOK = MakeButton(this, "CommandOK", Twips(kButtonLeft, 4200, kButtonWidth, kButtonHeight));
-    CommandCancel = MakeButton(this, "CommandCancel", Twips(kButtonLeft, 4680, kButtonWidth, kButtonHeight));
+    CommandInput = MakeButton(this, "CommandInput", TwipsRect(kButtonLeft, 120, kButtonWidth, kButtonHeight));
+    CommandOutput = MakeButton(this, "CommandOutput", TwipsRect(kButtonLeft, 600, kButtonWidth, kButtonHeight));
+    CommandOK = MakeButton(this, "CommandOK", TwipsRect(kButtonLeft, 4200, kButtonWidth, kButtonHeight));
+    CommandCancel = MakeButton(this, "CommandCancel", TwipsRect(kButtonLeft, 4680, kButtonWidth, kButtonHeight));
 
     InitBookGrid();
     state_.Load();
