@@ -155,8 +155,7 @@ void Answer(Cursor& c, test::FakeRadio& radio, test::FakePort& port, const Bytes
         return;
     }
     for (std::size_t at = 0; at < line.size(); at += piece) {
-        port.Push(Bytes(line.begin() + static_cast<std::ptrdiff_t>(at),
-                        line.begin() + static_cast<std::ptrdiff_t>(std::min(line.size(), at + piece))));
+        port.Push(std::span(line).subspan(at, std::min(piece, line.size() - at)));
     }
 }
 

@@ -96,7 +96,7 @@ Bytes FakePort::ReadAll() {
     return all;
 }
 
-void FakePort::Push(const Bytes& bytes) {
+void FakePort::Push(std::span<const std::uint8_t> bytes) {
     if (!open_) return;
     input_.insert(input_.end(), bytes.begin(), bytes.end());
     if (threshold_ > 0 && static_cast<int>(input_.size()) >= threshold_ && handler_) {
@@ -114,8 +114,7 @@ bool FakePort::DeliverPending() {
         return true;
     }
     for (std::size_t at = 0; at < next.size(); at += pieceSize) {
-        Push(Bytes(next.begin() + static_cast<std::ptrdiff_t>(at),
-                   next.begin() + static_cast<std::ptrdiff_t>(std::min(next.size(), at + pieceSize))));
+        Push(std::span(next).subspan(at, std::min(pieceSize, next.size() - at)));
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ public:
     void SetReceiveHandler(ReceiveHandler handler) override { handler_ = std::move(handler); }
 
     // Bytes arriving from the line; raises the receive event once the threshold is reached.
-    void Push(const Bytes& bytes);
+    void Push(std::span<const std::uint8_t> bytes);
     // Delivers the radio's answers (echo included) to frames sent so far; true when any.
     bool DeliverPending();
 
