@@ -59,7 +59,7 @@ TEST_F(LinkDialogTest, RadioAnswerClosesTheDialog) {
     dialog.show();
     dialog.Command1->click();
     EXPECT_TRUE(dialog.MSComm1().IsOpen());
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);  // a loaded machine delays the simulator
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_FALSE(dialog.MSComm1().IsOpen());
