@@ -71,7 +71,11 @@ run_target() {
   for w in "${!pids[@]}"; do
     local one=0
     wait "${pids[$w]}" || one=$?
-    if [ "$one" -ne 0 ]; then
+    if [ "$one" -eq 72 ]; then
+      # libFuzzer's exit status when a signal stopped it early: no fault, but not a full run.
+      [ "$rc" -ne 0 ] || rc=$one
+      echo "fuzz: $t worker $((w + 1)) was interrupted before its time" >&2
+    elif [ "$one" -ne 0 ]; then
       rc=$one
       echo "fuzz: $t FOUND A FAULT (exit $one); see $build/logs/$t.$((w + 1)).log and $findings/" >&2
       tail -n 40 "$build/logs/$t.$((w + 1)).log" >&2
