@@ -153,5 +153,35 @@ TEST_F(FrmNoteTest, OpensFromMenuAndTreeDeletesAndStoresOrCancels) {
     }
 }
 
+// The list taking the focus makes row 0 current without selecting it: Delete then finds no
+// selected line, and a line the user clicks is the one deleted.
+TEST_F(FrmNoteTest, DeleteIgnoresTheCurrentRowThatIsNotSelected) {
+    FillAll(3);
+    RunModal([&] { Window().menuItem("MnuViewNote")->trigger(); },
+             [&](QDialog& d) {
+                 auto* list = Find<QListWidget>(d, "List1");
+                 QApplication::setActiveWindow(&d);
+                 ASSERT_TRUE(list->hasFocus());
+                 ASSERT_EQ(list->currentRow(), 0);
+                 ASSERT_TRUE(list->selectedItems().isEmpty());
+                 Click(d, "CommandDel");
+                 EXPECT_EQ(list->count(), 16);
+
+                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                   list->visualItemRect(list->item(1)).center());
+                 ASSERT_EQ(list->selectedItems().size(), 1);
+                 Click(d, "CommandDel");
+                 EXPECT_EQ(list->count(), 15);
+                 EXPECT_EQ(list->item(0)->text(), "R3");
+                 EXPECT_TRUE(list->selectedItems().isEmpty());
+                 Click(d, "CommandDel");
+                 EXPECT_EQ(list->count(), 15);
+                 Click(d, "CommandOK");
+             });
+    EXPECT_EQ(app.model.gNoteLast(), 14);
+    EXPECT_EQ(Raw(14), "R3\0     "s);
+    EXPECT_EQ(Raw(13), "R1\0     "s);
+}
+
 }  // namespace
 }  // namespace kt::ui

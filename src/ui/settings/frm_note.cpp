@@ -1,6 +1,7 @@
 #include "ui/settings/frm_note.h"
 
 #include <QListWidget>
+#include <QItemSelectionModel>
 #include <QPushButton>
 
 #include "core/app.h"
@@ -31,8 +32,11 @@ FrmNote::FrmNote(App& app, QWidget* owner) : QDialog(owner), state_(app) {
     }
     Refresh();
 
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) state_.List("List1").SetListIndex(row);
+    // Delete acts on the visibly selected line only: the list makes row 0 current without
+    // selecting it when it takes the focus, and that row must not count as a selection.
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QModelIndexList rows = list_->selectionModel()->selectedRows();
+        state_.List("List1").SetListIndex(rows.isEmpty() ? -1 : rows.front().row());
     });
     connect(del, &QPushButton::clicked, this, [this] {
         state_.CommandDel();
