@@ -202,7 +202,7 @@ protected:
             }
         } else if (auto* pass = qobject_cast<ui::FrmPassWord*>(modal)) {
             passWordShown.push_back(pass->Text1->text());
-            passWordMasked = pass->Text1->echoMode() == QLineEdit::Password && pass->Text1->maxLength() == 4;
+            passWordMasked = pass->Text1->echoMode() == QLineEdit::Password;
             passWordCaption = pass->windowTitle();
             std::optional<std::string> answer;
             if (!passWordAnswers.empty()) {

@@ -170,6 +170,10 @@ TEST_F(RadioWindows, PassWordTakesPrintableAsciiOnly) {
         {Way::Inserted, "\u00e4\u00f612", "12"},
         {Way::Inserted, "abcdef", "abcd"},
         {Way::Pasted, "\u20acx\ty", "xy"},
+        // The rule first, then the four characters: nothing of the pasted digits is lost.
+        {Way::Pasted, "\u00e91234", "1234"},
+        {Way::Inserted, "a\u00e9\u00e4\u00f6bcdef", "abcd"},
+        {Way::Typed, "abcde", "abcd"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

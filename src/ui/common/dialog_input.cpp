@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValidator>
+#include <algorithm>
 
 #include "core/record_text.h"
 #include "ui/common/text_menu_hook.h"
@@ -53,12 +54,18 @@ public:
     BoxValidator(BoxInput input, QObject* parent) : QValidator(parent), input_(std::move(input)) {}
 
     State validate(QString& text, int& pos) const override {
-        const QString kept = FilterBoxText(input_, text);
-        if (kept != text) {
-            const QString before = FilterBoxText(input_, text.left(pos));
-            pos = static_cast<int>(before.size());
-            text = kept;
+        QString kept = FilterBoxText(input_, text);
+        if (kept == text && (input_.maxLength <= 0 || kept.size() <= input_.maxLength)) return Acceptable;
+        qsizetype cursor = FilterBoxText(input_, text.left(pos)).size();
+        if (input_.maxLength > 0 && kept.size() > input_.maxLength) {
+            // What was just typed or pasted ends at the cursor: cut it to the room left.
+            const qsizetype cut = std::min(kept.size() - input_.maxLength, cursor);
+            kept.remove(cursor - cut, cut);
+            cursor -= cut;
+            kept.truncate(input_.maxLength);
         }
+        pos = static_cast<int>(cursor);
+        text = kept;
         return Acceptable;
     }
 
@@ -191,6 +198,7 @@ void InstallBoxInput(QLineEdit* box, const BoxInput& input) {
     auto* validator = new BoxValidator(input, box);
     box->setValidator(validator);
     if (old != nullptr && old->parent() == box) delete old;
+    if (input.maxLength > 0) box->setMaxLength(32767);  // the validator keeps the limit
     box->setContextMenuPolicy(Qt::NoContextMenu);
     if (input.hookContextMenu) HookTextMenu(box);
 }

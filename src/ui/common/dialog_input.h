@@ -36,6 +36,10 @@ struct BoxInput {
     bool blockClipboardKeys = true;   // Ctrl+C/V/X and their other keys do nothing
     bool selectAllOnFocus = false;
     bool hookContextMenu = true;      // no context menu, no right or middle button
+    // Above 0: the box takes at most this many characters, counted after the rules, so a
+    // pasted text is filtered first and then cut to the room left. Use this instead of the
+    // box's own length limit, which cuts before the rules see the text.
+    int maxLength = 0;
 };
 
 // Installs the rules on the box. Idempotent per box (a second call replaces the rules).

@@ -180,13 +180,13 @@ FrmPassWord::FrmPassWord(const App& app, const std::string& current, QWidget* ow
     Text1->setObjectName("Text1");
     Text1->setGeometry(X(1560), Y(240), X(1695), Y(270));
     Text1->setAlignment(Qt::AlignCenter);
-    Text1->setMaxLength(kPassWordLength);
     auto* style = new StarPassWordStyle;
     style->setParent(this);
     Text1->setStyle(style);
     Text1->setEchoMode(QLineEdit::Password);
-    // The radio keeps one byte a character: printable ASCII only, however it arrives.
-    InstallBoxInput(Text1, BoxInput{AsciiPrintable, false, false, false, false});
+    // The radio keeps one byte a character: printable ASCII only, however it arrives, and
+    // the four characters counted after that rule.
+    InstallBoxInput(Text1, BoxInput{AsciiPrintable, false, false, false, false, kPassWordLength});
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
