@@ -65,8 +65,10 @@ void FrmPrintListState::CommandClrAllClick() {
 
 void FrmPrintListState::CommandSetClick() {
     commonDialogFlags = kPrintSetupFlag;
+    // The form opens on what the job would print on, so keeping the paper keeps landscape.
     QPrinter printer(QPrinter::HighResolution);
-    seam_.ShowPrinter(printer, commonDialogFlags, owner);
+    StartPrinter(printer, pageSetup);
+    if (seam_.ShowPrinter(printer, commonDialogFlags, owner)) pageSetup = printer.pageLayout();
 }
 
 bool FrmPrintListState::Command1Click() {
@@ -80,7 +82,7 @@ bool FrmPrintListState::Command1Click() {
     }
     SavePrintSelection();
     gPrintOK = true;
-    lastResult = PrintSelectedData(app_, gPrintItem, seam_, commonDialogFlags, owner, sections);
+    lastResult = PrintSelectedData(app_, gPrintItem, seam_, commonDialogFlags, owner, sections, pageSetup);
     gPrintOK = lastResult.outcome == PrintOutcome::Printed;
     return gPrintOK;
 }

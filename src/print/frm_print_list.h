@@ -29,7 +29,7 @@ public:
     void Load();
     void CommandSelAllClick();
     void CommandClrAllClick();
-    // The printer dialog's print-setup form; nothing is read back.
+    // The printer dialog's print-setup form; what the user accepts there is kept for the job.
     void CommandSetClick();
     // OK: the warning when nothing is ticked, else the print job. True when the dialog is to
     // close (the job printed).
@@ -43,6 +43,8 @@ public:
     PrintResult lastResult;
     // Flags of the printer dialog control; Set leaves the print-setup flag on it.
     int commonDialogFlags = 0;
+    // The paper and orientation last accepted in Set, for the jobs of this opening.
+    std::optional<QPageLayout> pageSetup;
     // The sections the job runs; tests replace them.
     PrintSections sections;
     // Owner of the printer dialogs.

@@ -26,12 +26,18 @@ PrintSections StandardSections() {
              {9, Prt_Alert}}};
 }
 
+void StartPrinter(QPrinter& printer, const std::optional<QPageLayout>& pageSetup) {
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (pageSetup) printer.setPageLayout(*pageSetup);
+}
+
 PrintResult PrintSelectedData(App& app, const PrintItems& gPrintItem, PrinterSeam& seam, int dialogFlags,
-                              QWidget* owner, const PrintSections& sections) {
+                              QWidget* owner, const PrintSections& sections,
+                              const std::optional<QPageLayout>& pageSetup) {
     PrintResult result;
     // A fresh printer object is the platform's default printer.
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    StartPrinter(printer, pageSetup);
     if (!seam.ShowPrinter(printer, dialogFlags, owner)) {
         result.outcome = PrintOutcome::Cancelled;
         return result;

@@ -2,9 +2,13 @@
 // fixed order, each on pages of its own.
 #pragma once
 
+#include <QPageLayout>
+
 #include <array>
 #include <functional>
+#include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace kt {
@@ -42,9 +46,14 @@ struct PrintResult {
 };
 
 // PrintSelectedData. `dialogFlags` are the printer dialog control's flags as the selection
-// dialog left them. A failure stops the job, discards what it printed and shows a short
-// message; a cancelled printer dialog prints nothing and shows nothing.
+// dialog left them, `pageSetup` the paper and orientation chosen in its Set (none: the
+// default printer's paper, landscape). A failure stops the job, discards what it printed and
+// shows a short message; a cancelled printer dialog prints nothing and shows nothing.
 PrintResult PrintSelectedData(App& app, const PrintItems& gPrintItem, PrinterSeam& seam, int dialogFlags,
-                              QWidget* owner, const PrintSections& sections);
+                              QWidget* owner, const PrintSections& sections,
+                              const std::optional<QPageLayout>& pageSetup = std::nullopt);
+
+// The printer a job or the set-up starts from: landscape, with the set-up chosen so far.
+void StartPrinter(QPrinter& printer, const std::optional<QPageLayout>& pageSetup);
 
 }  // namespace kt::print

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ public:
         QPageLayout layout = printer.pageLayout();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(path.string()));
-        layout.setPageSize(pageSize);
+        if (pageSize) layout.setPageSize(*pageSize);
+        if (orientation) layout.setOrientation(*orientation);
         layout.setUnits(QPageLayout::Millimeter);
         layout.setMargins(QMarginsF(6.35, 6.35, 6.35, 6.35));
         printer.setPageLayout(layout);
@@ -46,7 +48,9 @@ public:
     bool cancel = false;
     int failAtNewPage = 0;  // the n-th page break fails (0: none)
     int newPages = 0;
-    QPageSize pageSize{QPageSize::A4};
+    // What the user picks in the printer dialogs; none: the dialog keeps what it opened with.
+    std::optional<QPageSize> pageSize{QPageSize::A4};
+    std::optional<QPageLayout::Orientation> orientation;
     std::vector<int> flagsSeen;
 };
 

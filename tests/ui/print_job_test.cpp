@@ -260,6 +260,40 @@ TEST_F(PrintJobTest, SetLeavesThePrintSetupFlagForTheJobsPrinterDialog) {
     EXPECT_EQ(seam->flagsSeen.back(), 0);
 }
 
+// The paper and orientation accepted in Set are what the job prints on; a cancelled Set
+// leaves the job's own landscape page.
+TEST_F(PrintJobTest, PaperAndOrientationAcceptedInSetReachTheJob) {
+    struct Case {
+        QPageSize::PageSizeId paper;
+        std::optional<QPageLayout::Orientation> orientation;
+        bool cancel;
+        QSizeF points;  // the printed page
+    };
+    const Case cases[] = {
+        {QPageSize::Letter, QPageLayout::Portrait, false, {612, 792}},
+        {QPageSize::A5, std::nullopt, false, {595, 420}},  // the paper alone: still landscape
+        {QPageSize::Letter, QPageLayout::Portrait, true, {842, 595}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points.width());
+        Reload();
+        seam->pageSize = QPageSize(c.paper);
+        seam->orientation = c.orientation;
+        seam->cancel = c.cancel;
+        state->CommandSetClick();
+        // The job's printer dialog is closed as it opened (A4 where Set gave nothing).
+        seam->pageSize = c.cancel ? std::optional(QPageSize(QPageSize::A4)) : std::nullopt;
+        seam->orientation.reset();
+        seam->cancel = false;
+        Tick({9});
+        ASSERT_TRUE(state->Command1Click());
+        const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(test::PdfInfo(Pdf()));
+        ASSERT_TRUE(size.hasMatch());
+        EXPECT_NEAR(size.captured(1).toDouble(), c.points.width(), 1.0);
+        EXPECT_NEAR(size.captured(2).toDouble(), c.points.height(), 1.0);
+    }
+}
+
 TEST_F(PrintJobTest, FlagTextsCoverEveryValue) {
     const struct {
         int lang, flag;
