@@ -581,6 +581,38 @@ TEST_F(FrmDTMFWindowTest, SpecialCallWritesIntoTheLastFocusedBoxAndCancelStoresN
     EXPECT_EQ(ToDisk(Dtmf()), before);
 }
 
+// OK completes 50 ms later. A special call asked for in that time would open over a dialog
+// that the completion then closes behind it, and the code composed there would be lost: the
+// dialog takes no further special call once OK is under way.
+TEST_F(FrmDTMFWindowTest, SpecialCallInTheMomentAfterOkOpensNothing) {
+    Dtmf().OwnId = "456";
+    Dtmf().Separator = 10;
+    bool closedByOk = false;
+    bool specialOpened = false;
+    bool closedBehindSpecial = false;
+    OpenAndDrive([&](FrmDTMF& d) {
+        QObject::connect(&d, &QDialog::accepted, [&] { closedByOk = true; });
+        Type(Line(d, "Text2_1"), "123");
+        Line(d, "Text2_3")->setFocus(Qt::MouseFocusReason);
+        QTimer::singleShot(0, [&] {
+            auto* special = dynamic_cast<FrmDTMFSpecial*>(QApplication::activeModalWidget());
+            if (special == nullptr) return;
+            specialOpened = true;
+            QTest::qWait(200);  // well past the completion
+            closedBehindSpecial = !d.isVisible();
+            Type(Line(*special, "Text1"), "12");
+            QTest::mouseClick(special->findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
+        });
+        QTest::mouseClick(d.findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton*>("CommandSpecial"), Qt::LeftButton);
+        EXPECT_TRUE(d.OKTimer()->isActive() || closedByOk);
+    });
+    EXPECT_FALSE(specialOpened);
+    EXPECT_FALSE(closedBehindSpecial);
+    EXPECT_TRUE(closedByOk);
+    EXPECT_EQ(Dtmf().Codes[1].Code.Trimmed(), "123");
+}
+
 TEST_F(FrmDTMFWindowTest, EqualKillAndStunKeepTheDialogOpenOnTheKillBox) {
     bool stillOpen = false;
     OpenAndDrive(

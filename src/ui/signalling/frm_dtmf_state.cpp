@@ -283,6 +283,9 @@ void FrmDTMFState::CommandCancelClick() {
 }
 
 void FrmDTMFState::CommandSpecialClick() {
+    // Once OK is under way its completion would close this dialog behind the special call
+    // and lose the code composed there.
+    if (okTimerEnabled_ || unloaded_) return;
     if (CurDTMFEditID < kKillBox && showSpecial) showSpecial();
 }
 

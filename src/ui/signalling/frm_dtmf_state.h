@@ -49,7 +49,8 @@ public:
     // unloads.
     void OKTimerTimer();
     void CommandCancelClick();
-    // Opens the special-call dialog through showSpecial, except for the kill and stun boxes.
+    // Opens the special-call dialog through showSpecial, except for the kill and stun boxes
+    // and while OK is completing.
     void CommandSpecialClick();
 
     // Whether the 50 ms completion is pending.
