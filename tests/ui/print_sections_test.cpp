@@ -1,6 +1,7 @@
 // The printed sections, each from a known data set, printed to PDF and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -429,6 +430,398 @@ TEST_F(PrintSectionsTest, EveryPrintableFiveToneEntryPrintsOnceAcrossPages) {
             }
     EXPECT_EQ(names.size(), 100u);
     EXPECT_NE(pages[1].Find("5Tone"), nullptr);
+}
+
+// ---- Which field each printed value shows ----
+//
+// One table per section, from records whose values all differ: each row's label and the
+// value each of its fields prints, read back at the columns the section prints them at.
+
+// A printed line, its words left to right.
+struct PrintedLine {
+    double width = 0;
+    std::vector<PdfWord> words;
+
+    // The texts from each percentage of the printable width up to the next, words joined by
+    // one blank; words left of the first percentage belong to none.
+    QStringList Columns(const std::vector<double>& at) const {
+        QStringList columns(static_cast<qsizetype>(at.size()));
+        for (const PdfWord& w : words) {
+            int column = -1;
+            for (std::size_t j = 0; j < at.size(); ++j)
+                if (w.xMin > kMargin + (width - 2 * kMargin) * at[j] / 100 - 0.5) column = static_cast<int>(j);
+            if (column < 0) continue;
+            QString& text = columns[column];
+            text += (text.isEmpty() ? "" : " ") + w.text;
+        }
+        return columns;
+    }
+};
+
+// The lines of all pages, top to bottom.
+std::vector<PrintedLine> LinesOf(const std::vector<PdfPage>& pages) {
+    std::vector<PrintedLine> lines;
+    for (const PdfPage& page : pages) {
+        std::vector<PdfWord> words = page.words;
+        std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) { return a.yMin < b.yMin; });
+        for (std::size_t i = 0; i < words.size();) {
+            std::vector<PdfWord> line;
+            const double y = words[i].yMin;
+            for (; i < words.size() && words[i].yMin - y < 1.0; ++i) line.push_back(words[i]);
+            std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+            lines.push_back({page.width, std::move(line)});
+        }
+    }
+    return lines;
+}
+
+// A row as it must print: its texts at their percentages, the first being its label.
+struct Printed {
+    std::vector<double> at;
+    QStringList texts;
+};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Each row, found among `lines` by its label, prints exactly its texts.
+void ExpectRows(const std::vector<PrintedLine>& lines, const std::vector<Printed>& rows) {
+    for (const Printed& row : rows) {
+        QStringList printed;
+        for (const PrintedLine& line : lines) {
+            const QStringList columns = line.Columns(row.at);
+            if (columns.front() == row.texts.front()) {
+                printed = columns;
+                break;
+            }
+        }
+        EXPECT_EQ(printed.join(" | ").toStdString(), row.texts.join(" | ").toStdString());
+    }
+}
+
+TEST_F(PrintSectionsTest, BookRowsPrintTheirOwnEntries) {
+    auto& book = app.model.gBook();
+    const auto callId = [](int i) { return i == 60 ? std::string("123") : std::to_string(10000 + 37 * i); };
+    const auto name = [](int i) { return "N" + std::to_string(i); };
+    for (int i = 0; i < 100; ++i) {
+        book[static_cast<std::size_t>(i)].CallId = i == 60 ? std::string("123\0 ", 5) : callId(i);
+        book[static_cast<std::size_t>(i)].Name = name(i);
+    }
+    enum Field { Index, CallId, Name };
+    const struct {
+        double at;
+        Field field;
+        int entry;  // entry of row i: i + this
+    } columns[] = {{10, Index, 0}, {18, CallId, 0}, {28, Name, 0}, {38, Index, 50}, {46, CallId, 50}, {56, Name, 50}};
+    std::vector<Printed> rows;
+    for (int i = 0; i < 50; ++i) {
+        Printed row;
+        for (const auto& c : columns) {
+            const int entry = i + c.entry;
+            row.at.push_back(c.at);
+            row.texts << Q(c.field == Index ? std::to_string(entry) : c.field == CallId ? callId(entry) : name(entry));
+        }
+        rows.push_back(row);
+    }
+    ExpectRows(LinesOf(Print({7})), rows);
+}
+
+TEST_F(PrintSectionsTest, ChannelBlocksPrintTheirOwnFields) {
+    const auto text = [this](int id) { return LangText(app, id); };
+    auto& table = app.model.gChannels;
+    // Three channels whose every printed field differs, the four on/off flags included.
+    ChannelInfo a = Channel(12), b = Channel(345), c = Channel(700);
+    a.RxFreq = "014512345", b.RxFreq = "043812500", c.RxFreq = "015000000";
+    a.Offset = "000600000", b.Offset = "001250000", c.Offset = "000000000";
+    a.OffsetDir = 2, b.OffsetDir = 1, c.OffsetDir = 0;
+    a.Name = "ALPHA", b.Name = "BRAVO", c.Name = std::string(7, ' ');
+    a.Step = 3, b.Step = 7, c.Step = 0;
+    a.Bandwidth = 2, b.Bandwidth = 0, c.Bandwidth = 1;
+    a.Power = 1, b.Power = 3, c.Power = 0;
+    a.De_CTC_Type = 1, a.De_CTCSS = 5, a.En_CTC_Type = 2, a.En_CDCSS = 19, a.EnDcsInvert = 1;
+    b.De_CTC_Type = 2, b.De_CDCSS = 100, b.En_CTC_Type = 1, b.En_CTCSS = 51, b.DeDcsInvert = 0;
+    c.De_CTC_Type = 0, c.En_CTC_Type = 1, c.En_CTCSS = 13;
+    a.OptSignal = 2, a.TwoToneCode = 7, a.DtmfCode = 2, a.FiveToneCode = 9;
+    b.OptSignal = 3, b.TwoToneCode = 6, b.DtmfCode = 4, b.FiveToneCode = 11;
+    c.OptSignal = 1, c.TwoToneCode = 3, c.DtmfCode = 4, c.FiveToneCode = 8;
+    a.SquelchMode = 3, b.SquelchMode = 1, c.SquelchMode = 4;
+    a.PttId = 2, b.PttId = 1, c.PttId = 3;
+    a.BusyLock = 1, b.BusyLock = 2, c.BusyLock = 0;
+    a.Scrambler = 4, b.Scrambler = 11, c.Scrambler = 10;
+    a.TxInhibit = 1, b.TxInhibit = 1, c.TxInhibit = 0;
+    a.Compander = 0, b.Compander = 1, c.Compander = 1;
+    a.Reverse = 1, b.Reverse = 0, c.Reverse = 1;
+    a.Talkaround = 0, b.Talkaround = 0, c.Talkaround = 1;
+    a.ScanSkip = 1, b.ScanSkip = 2, c.ScanSkip = 0;
+    table[0] = b, table[1] = c, table[2] = a;
+    app.model.gChannelCount() = 3;
+
+    using Values = std::array<std::string, 3>;  // channels 12, 345, 700
+    const struct {
+        std::string label1;
+        Values value1;
+        std::string label2;  // empty: the row has one pair
+        Values value2;
+    } rows[] = {
+        {text(1101), {"145.12345 MHz", "438.12500 MHz", "150.00000 MHz"},
+         text(1102), {"+ 6.00000 MHz", "- 12.50000 MHz", text(1210) + " 0.00000 MHz"}},
+        {text(1103), {"ALPHA", "BRAVO", ""}, text(1104), {"10K", "25K", "2.5K"}},
+        {text(1106), {"12.5KHz", "25KHz", "20KHz"}, text(1109), {text(1221) + "1", text(1205), text(1204)}},
+        {text(1107) + " " + text(1112), {"77.0", "D144N", text(1206)},
+         text(1107) + " " + text(1113), {"D023I", text(4031), "100.0"}},
+        {text(1110), {"2tone 7", "5tone 11", "DTMF M5"}, text(4020), {text(4078), text(4076), text(4079)}},
+        {text(4021), {text(4081), text(4080), text(4082)}, "", {}},
+        {text(4024), {"Repeater", "Busy", text(1755)}, text(4023), {"4", text(1115) + "2", text(1115) + "1"}},
+        {text(1105), {"ON", "ON", "OFF"}, text(4026), {"OFF", "ON", "ON"}},
+        {text(1207), {"ON", "OFF", "ON"}, text(1114), {"OFF", "OFF", "ON"}},
+        {text(1111), {"ON", "P Scan", "OFF"}, "", {}},
+    };
+
+    const std::vector<PrintedLine> lines = LinesOf(Print({0}));
+    const std::string captions[] = {"11", "344", "699"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(captions[k]);
+        // The block: the lines below its caption line, up to the next caption.
+        const QString caption = Q(text(1751) + " " + captions[k]);
+        std::vector<PrintedLine> block;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].Columns({5}).front() != caption) continue;
+            for (std::size_t j = i + 1; j < lines.size() && j <= i + 10; ++j) block.push_back(lines[j]);
+        }
+        ASSERT_EQ(block.size(), 10u);
+        std::vector<Printed> expected;
+        for (const auto& row : rows) {
+            if (row.label2.empty())
+                expected.push_back({{10, 30}, {Q(row.label1), Q(row.value1[k])}});
+            else
+                expected.push_back({{10, 30, 55, 75}, {Q(row.label1), Q(row.value1[k]), Q(row.label2), Q(row.value2[k])}});
+        }
+        ExpectRows(block, expected);
+    }
+}
+
+TEST_F(PrintSectionsTest, OptionRowsPrintTheirOwnFields) {
+    const auto text = [this](int id) { return Q(LangText(app, id)); };
+    OptionInfo& o = app.model.gOptionInfo();
+    o.PowerOnText = "Ab3Cd5EXYZ";  // the characters beyond the seventh are not printed
+    o.DisplayMode = 1, o.DisplaySub = 1;
+    o.SquelchLeft = 7, o.SquelchRight = 13, o.DisplayManner = 1, o.ScanMode = 1, o.PttLock = 2;
+    o.AutoPowerOff = 5, o.LongPressTime = 20, o.SubChannelMute = 2, o.Arts = 1, o.RightBandKey = 0;
+    o.TailMode = 2, o.KeyPA = 3, o.KeyPB = 4, o.KeyPC = 16, o.KeyPD = 13, o.RfSquelchLeft = 2, o.RfSquelchRight = 4;
+    o.ClearMemLock = 1, o.MicLock = 0, o.SetupLock = 1;
+    const std::vector<Printed> rows = {
+        {{10, 35}, {text(1742), "Ab3Cd5E"}},                    // PowerOnText
+        {{10, 50}, {text(1702), text(1751) + text(1774)}},       // DisplayMode, DisplaySub
+        {{10, 50}, {text(1703), "7"}},                           // SquelchLeft
+        {{10, 50}, {text(1704), "13"}},                          // SquelchRight
+        {{10, 50}, {text(1705), text(1754)}},                    // DisplayManner
+        {{10, 50}, {text(1707), text(1759)}},                    // ScanMode
+        {{10, 50}, {text(1710), text(1761)}},                    // PttLock
+        {{10, 50}, {text(1711), "2.5" + text(1783)}},            // AutoPowerOff
+        {{10, 50}, {text(1712), "2.0" + text(1781)}},            // LongPressTime
+        {{10, 50}, {text(1713), "RX"}},                          // SubChannelMute
+        {{10, 50}, {text(1714), text(1764)}},                    // Arts
+        {{10, 50}, {text(1716), text(1767)}},                    // RightBandKey
+        {{10, 50}, {text(1718), text(1772)}},                    // TailMode
+        {{10, 50}, {text(1719), text(1786)}},                    // KeyPA
+        {{10, 50}, {text(1720), text(1787)}},                    // KeyPB
+        {{10, 50}, {text(1721), text(1850)}},                    // KeyPC
+        {{10, 50}, {text(1722), text(1796)}},                    // KeyPD
+        {{10, 50}, {text(1723), "S-5"}},                         // RfSquelchLeft
+        {{10, 50}, {text(1724), "FULL"}},                        // RfSquelchRight
+        {{10, 55}, {text(1731), "ON"}},                          // ClearMemLock
+        {{10, 55}, {text(1732), "OFF"}},                         // MicLock
+        {{10, 55}, {text(1733), "ON"}},                          // SetupLock
+    };
+    ExpectRows(LinesOf(Print({3})), rows);
+}
+
+TEST_F(PrintSectionsTest, DtmfRowsPrintTheirOwnFields) {
+    const auto text = [this](int id) { return Q(LangText(app, id)); };
+    const auto option = [this](int id) { return Q(OptionText(app, id)); };
+    DTMFBlock& d = app.model.gRadioData.Settings.Dtmf;
+    d.Ani = 1, d.SendTime = 3, d.OwnId = "428", d.Separator = 12, d.GroupCode = 13, d.DecodeResponse = 2;
+    d.FirstDigitDelay = 37, d.PreSendDelay = 4, d.ResetTime = 55, d.PostSendDelay = 23, d.PauseTime = 47;
+    d.SideTone = 1;
+    for (int i = 0; i < 16; ++i) {
+        d.Codes[static_cast<std::size_t>(i)].Code = std::to_string(100 + i) + "EF";
+        d.Codes[static_cast<std::size_t>(i)].Len = 5;
+    }
+    d.Codes[2].Code = "98765432";  // shown as far as its length
+    d.Codes[2].Len = 4;
+    d.PttIdBegin.Code = "A1B2", d.PttIdBegin.Len = 4;
+    d.PttIdEnd.Code = "C3D4E", d.PttIdEnd.Len = 5;
+    d.KillCode.Code = "1234", d.KillCode.Len = 4;
+    d.StunCode.Code = "5678", d.StunCode.Len = 4;
+    std::vector<Printed> rows = {
+        {{10, 50}, {text(1620), text(1756)}},   // Ani
+        {{10, 50}, {text(1621), "100" + text(1780)}},  // SendTime
+        {{10, 50}, {text(3002), "428"}},        // OwnId
+        {{10, 50}, {text(1604), "C"}},          // Separator
+        {{10, 50}, {text(1605), "D"}},          // GroupCode
+        {{10, 50}, {text(1606), text(1653)}},   // DecodeResponse
+        {{10, 50}, {text(1607), "370"}},        // FirstDigitDelay
+        {{10, 50}, {text(1608), "1000"}},       // PreSendDelay
+        {{10, 50}, {text(1609), "5.5"}},        // ResetTime
+        {{10, 50}, {text(1610), "230"}},        // PostSendDelay
+        {{10, 50}, {text(1611), "47"}},         // PauseTime
+        {{10, 50}, {text(1612), "ON"}},         // SideTone
+        {{10, 35}, {option(60302), "A1B2"}},    // PttIdBegin
+        {{10, 35}, {option(60303), "C3D4*"}},   // PttIdEnd
+        {{10, 35}, {option(60069), "1234"}},    // KillCode
+        {{10, 35}, {option(60093), "5678"}},    // StunCode
+    };
+    for (int i = 0; i < 16; ++i)
+        rows.push_back({{10, 35}, {QString("M%1").arg(i + 1), i == 2 ? "9876" : QString("%1*#").arg(100 + i)}});
+    ExpectRows(LinesOf(Print({4})), rows);
+}
+
+TEST_F(PrintSectionsTest, TwoToneRowsPrintTheirOwnFields) {
+    const auto option = [this](int id) { return Q(OptionText(app, id)); };
+    TwoToneBlock& t = app.model.gRadioData.Settings.TwoTone;
+    t.PairIndex = 7, t.PairOption = 2;
+    t.ToneA = 10005, t.ToneB = 12345, t.ToneC = 8765, t.ToneD = 20000;
+    t.Duration1 = 12, t.Duration2 = 37, t.Duration3 = 85, t.Delay = 7, t.ResetTime = 123, t.SideTone = 1;
+    for (auto& code : t.Codes) code.Empty = 1;
+    const auto use = [&t](int n, int tone1, int tone2, const char* name) {
+        TwoToneCode& code = t.Codes[static_cast<std::size_t>(n)];
+        code.Empty = 0;
+        code.Tone1 = static_cast<std::uint16_t>(tone1);
+        code.Count1 = static_cast<std::uint16_t>(96000000 / (16 * tone1));
+        code.Tone2 = static_cast<std::uint16_t>(tone2);
+        code.Count2 = static_cast<std::uint16_t>(tone2 == 0 ? 0 : 96000000 / (16 * tone2));
+        code.Name = name;
+    };
+    use(2, 6500, 7250, "TWO");
+    use(3, 8000, 0, "THREE");
+    use(9, 11505, 13000, "NINE");
+    const std::vector<double> pair = {10, 35, 55, 75};
+    const std::vector<Printed> rows = {
+        {pair, {option(60049), "C-B", option(60050), option(60059)}},        // PairIndex, PairOption
+        {pair, {"A" + option(60056), "1000.5", "B" + option(60056), "1234.5"}},  // ToneA, ToneB
+        {pair, {"C" + option(60056), "876.5", "D" + option(60056), "2000.0"}},   // ToneC, ToneD
+        {pair, {option(60045), "1.2", option(60046), "3.7"}},                // Duration1, Duration2
+        {pair, {option(60047), "8.5", option(60048), "700"}},                // Duration3, Delay
+        {pair, {option(60307), "12.3", option(60312), "ON"}},                // ResetTime, SideTone
+        // Codes: number, tone 1, tone 2, name; two to a line.
+        {{10, 13, 20, 27, 55, 58, 65, 72}, {"2", "650.0", "725.0", "TWO", "3", "800.0", "", "THREE"}},
+        {{10, 13, 20, 27}, {"9", "1150.5", "1300.0", "NINE"}},
+    };
+    ExpectRows(LinesOf(Print({5})), rows);
+}
+
+TEST_F(PrintSectionsTest, EmbeddedInformationRowsPrintTheirOwnFields) {
+    EmbeddedInfo& e = app.model.gEmbeddedInfo;
+    e.AreaCode = "A123", e.Batch = "B4567", e.CustomerCode = "C89", e.Band = 1, e.SerialNo = "SN0042";
+    e.MadeDate = "2021-03-04", e.RepairDate = "2022-05-06", e.Version = "V1.7", e.RepairReason = "Worn";
+    e.DealerCode = "D777", e.StockDate = "2023-07-08", e.SellDate = "2024-09-10", e.Seller = "Sam";
+    const std::vector<double> at = {10, 35};
+    const std::vector<Printed> rows = {
+        {at, {"Area Code", "A123"}},
+        {at, {"Manufacture Code", "B4567"}},
+        {at, {"User Code", "C89"}},
+        {at, {"Radio Type", Q(app.settings.gModelText)}},
+        {at, {"Frequency", "Band 2"}},
+        {at, {"Serial Number", "SN0042"}},
+        {at, {"Producted Date", "2021-03-04"}},
+        {at, {"Maintained Date", "2022-05-06"}},
+        {at, {"Version", "V1.7"}},
+        {at, {"Maintained Description", "Worn"}},
+        {at, {"Dealer Code", "D777"}},
+        {at, {"Stock Date", "2023-07-08"}},
+        {at, {"Sell Date", "2024-09-10"}},
+        {at, {"Seller", "Sam"}},
+    };
+    ExpectRows(LinesOf(Print({8})), rows);
+}
+
+TEST_F(PrintSectionsTest, AlarmRowsPrintTheirOwnFields) {
+    const auto text = [this](int id) { return Q(LangText(app, id)); };
+    auto& table = app.model.gChannels;
+    for (int i = 0; i < 3; ++i) table[static_cast<std::size_t>(i)] = Channel(std::array{90, 5, 45}[static_cast<std::size_t>(i)]);
+    app.model.gChannelCount() = 3;
+    app.model.gRadioData.Settings.Dtmf.Codes[6].Code = "123";
+    app.model.gRadioData.Settings.Dtmf.Codes[6].Len = 3;
+    AlertInfo& a = app.model.gAlertInfo();
+    a.AlarmType = 2, a.IdType = 1, a.IdGroup = 6, a.AlarmTime = 17, a.TxTime = 23, a.RxTime = 31;
+    a.ChannelChoice = 1, a.EmergencyChannel = 44, a.Cycle = 9, a.LoneWorkerDetect = 1, a.PreAlertTime = 63;
+    a.ValidTime = 77;
+    const std::vector<double> main = {10, 45}, lone = {15, 50};
+    const std::vector<Printed> rows = {
+        {main, {text(2602), text(2632)}},  // AlarmType
+        {main, {text(2603), "DTMF"}},      // IdType
+        {main, {text(2604), "M7"}},        // IdGroup
+        {main, {text(2605), "17"}},        // AlarmTime
+        {main, {text(2606), "23"}},        // TxTime
+        {main, {text(2607), "31"}},        // RxTime
+        {main, {text(2608), text(2635)}},  // ChannelChoice
+        {main, {text(2610), "45"}},        // EmergencyChannel
+        {main, {text(2611), "9"}},         // Cycle
+        {{10}, {text(2612)}},
+        {lone, {text(2613), "ON"}},        // LoneWorkerDetect
+        {lone, {text(2614), "63"}},        // PreAlertTime
+        {lone, {text(2615), "77"}},        // ValidTime
+    };
+    ExpectRows(LinesOf(Print({9})), rows);
+}
+
+TEST_F(PrintSectionsTest, FiveToneRowsPrintTheirOwnFields) {
+    const auto option = [this](int id) { return Q(OptionText(app, id)); };
+    FiveToneBlock& f = app.model.gRadioData.Settings.Tone5;
+    f.OwnId = "12345", f.OwnIdLen = 5, f.Standard = 3, f.OwnIdResponse = 1, f.ToneLength = 45;
+    f.Delay1 = 17, f.ResetTime = 33, f.Delay2 = 29, f.Interval = 41, f.FirstDigitDelay = 52, f.PauseTime = 64;
+    f.SideTone = 1;
+    const std::string digits = "0123456789ABCDEF0123456789ABCDEF";
+    for (int i = 1; i <= 16; ++i) {
+        Tone5InfoCode& info = f.InfoCodes[static_cast<std::size_t>(i - 1)];
+        info.Function = static_cast<std::uint8_t>((i + 2) % 8);
+        info.Response = static_cast<std::uint8_t>(i % 3);
+        info.Code = digits.substr(static_cast<std::size_t>(i % 16), 12);
+        info.Len = static_cast<std::uint8_t>(3 + i % 9);
+        info.Name = "I" + std::to_string(i);
+    }
+    f.InfoCodes[12].Len = 0;  // code 13: no code printed
+    f.PttIdBegin.Code = "13579", f.PttIdBegin.Len = 5, f.PttIdBegin.Standard = 11, f.PttIdBegin.ToneLength = 55;
+    f.PttIdEnd.Code = "2468", f.PttIdEnd.Len = 6, f.PttIdEnd.Standard = 13, f.PttIdEnd.ToneLength = 95;
+    for (auto& code : f.Codes) code.Len = 0;
+    const auto entry = [&f](int n, const char* code, int standard, int length, const char* name) {
+        Tone5Code& c = f.Codes[static_cast<std::size_t>(n - 1)];
+        c.Empty = 0;
+        c.Code = code;
+        c.Len = static_cast<std::uint8_t>(std::string(code).size());
+        c.Standard = static_cast<std::uint8_t>(standard);
+        c.ToneLength = static_cast<std::uint8_t>(length);
+        c.Name = name;
+    };
+    entry(21, "13579", 6, 33, "CL20");
+    entry(35, "2E4", 15, 120, "CL34");
+    entry(100, "ABCDEF0123", 9, 87, "CL99");
+
+    const std::vector<double> pair = {10, 35, 55, 75}, info = {10, 25, 40, 60, 80}, ptt = {10, 35, 65, 80};
+    const std::vector<double> list = {10, 15, 55, 70, 92};
+    std::vector<Printed> rows = {
+        {pair, {option(60072), "12345", Q(LangText(app, 3004)), "PZVEI"}},  // OwnId, Standard
+        {pair, {option(60070), option(60058), option(60071), "45"}},        // OwnIdResponse, ToneLength
+        {pair, {option(60081), "170", option(60307), "3.3"}},               // Delay1, ResetTime
+        {pair, {option(60308), "290", option(60309), "41"}},                // Delay2, Interval
+        {pair, {option(60310), "520", option(60311), "640"}},               // FirstDigitDelay, PauseTime
+        {{10, 35}, {option(60312), "ON"}},                                  // SideTone
+        {info, {option(60095), option(60096), option(60070), option(60097), option(60306)}},
+        {{35, 65, 80}, {option(60079), option(60061), option(60080)}},
+        {ptt, {option(60302), "13579", "NATEL", "55"}},    // PttIdBegin
+        {ptt, {option(60303), "2468EE", "CCITT", "95"}},   // PttIdEnd
+        {list, {option(60053), option(60079), option(60061), option(60080), option(60305)}},
+        {list, {"20", "13579", "CCIR1", "33", "CL20"}},    // Codes: number, code, standard, tone length, name
+        {list, {"34", "2E4", Q(LangText(app, 3102)), "70", "CL34"}},
+        {list, {"99", "ABCDEF0123", "EEA", "87", "CL99"}},
+    };
+    const int functions[] = {60098, 60075, 60074, 60069, 60093, 60082, 60099, 60100};
+    for (int i = 1; i <= 16; ++i) {
+        const Tone5InfoCode& c = f.InfoCodes[static_cast<std::size_t>(i - 1)];
+        rows.push_back({info,
+                        {QString::number(i), option(functions[c.Function]), option(60057 + c.Response),
+                         Q(digits.substr(static_cast<std::size_t>(i % 16), c.Len)), Q("I" + std::to_string(i))}});
+    }
+    ExpectRows(LinesOf(Print({6})), rows);
 }
 
 }  // namespace
