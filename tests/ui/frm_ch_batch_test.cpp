@@ -169,8 +169,10 @@ TEST_F(FrmCHBatchTest, CodeListsHoldTheEntriesInUse) {
 TEST_F(FrmCHBatchTest, EachItemWritesItsByteAtOnce) {
     auto s = Open();
     ASSERT_EQ(FileBytes(), test::FromHex("01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 01 00"));
-    const std::pair<int, int> itemBytes[] = {{0, 0},   {8, 8},   {11, 13}, {12, 11}, {13, 12},
-                                             {14, 15}, {16, 17}, {17, 18}, {20, 14}};
+    // Every item the user can tick; item 18 stores no flag and item 19 stays hidden.
+    const std::pair<int, int> itemBytes[] = {{0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},
+                                             {7, 7},   {8, 8},   {9, 9},   {10, 10}, {11, 13}, {12, 11}, {13, 12},
+                                             {14, 15}, {15, 16}, {16, 17}, {17, 18}, {20, 14}};
     for (const auto& [item, byte] : itemBytes) {
         s->Check(FrmCHBatchState::ItemBox(item)).SetValue(0);
         auto bytes = FileBytes();
