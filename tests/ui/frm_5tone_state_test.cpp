@@ -323,7 +323,7 @@ TEST_F(Frm5ToneStateTest, PttIdCodesShowAndStore) {
 
 // A PTT-ID slot holds fewer digits than a list code: a longer stored length (from a data file)
 // is repaired on show as a list code's length beyond 40 is, so OK stores what the radio takes.
-TEST_F(Frm5ToneStateTest, APttIdLengthBeyondItsSlotShowsNothingAndIsStoredEmpty) {
+TEST_F(Frm5ToneStateTest, ACodeLengthBeyondItsSlotShowsNothingAndIsStoredEmpty) {
     const std::string digits = "1234567890ABCDF1234567890ABCDF1234567890";
     struct Case {
         int len;
@@ -343,6 +343,15 @@ TEST_F(Frm5ToneStateTest, APttIdLengthBeyondItsSlotShowsNothingAndIsStoredEmpty)
         EXPECT_EQ(Tone5().PttIdBegin.Code.Trimmed(), digits.substr(0, c.shown));
         EXPECT_TRUE(SetCommDataBy5ToneCode(app, Tone5().PttIdBegin, k5TonePttIdBeginAddress, false));
     }
+
+    // The same for an information code's length beyond its field, on a code never shown.
+    NewData(app);
+    Tone5().OwnId = "12345";
+    Tone5().InfoCodes[4].Code = "123456789012";
+    Tone5().InfoCodes[4].Len = 20;
+    ASSERT_TRUE(Loaded().CommandOK());
+    EXPECT_EQ(Tone5().InfoCodes[4].Len, 0);
+    EXPECT_TRUE(SetCommDataBy5ToneInfoCode(app, Tone5().InfoCodes[4], k5ToneInfoCodesAddress + 4 * k5ToneCodeSlotSize));
 }
 
 TEST_F(Frm5ToneStateTest, OkCommitsAndRepairsCodeReferences) {

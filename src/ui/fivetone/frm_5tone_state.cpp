@@ -262,6 +262,9 @@ void Frm5ToneState::Show5ToneData() {
     SelectComboText(List("Combo1_12"), ComboListSafe(List("Combo1_12"), b.FirstCodeDelay));
     // Any value but 0 shows ticked.
     Check("Check1").SetValue(b.SideTone == 0 ? 0 : 1);
+    // A code length beyond the field counts as no code, also for the codes not shown yet.
+    for (Tone5InfoCode& info : b.InfoCodes)
+        if (info.Len > k5ToneInfoCodeMaxLen) info.Len = 0;
     List("Combo6").SetListIndex(0);
 
     for (int row = 1; row <= 100; ++row) ShowCodeRow(row);
