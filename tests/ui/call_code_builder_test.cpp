@@ -242,6 +242,44 @@ TEST_F(OwnIdAndSpecialTest, ChangingTheOwnIdRewritesTheCodesThatCarryIt) {
     EXPECT_EQ(Edit().Codes[1].Code.Trimmed(), "E678901");
 }
 
+// OK runs the own-ID check and change itself: a new own ID still in its box (OK by its access
+// key) reaches the codes, and a short one is refused with one message.
+TEST_F(OwnIdAndSpecialTest, OkCarriesANewOwnIdIntoTheCodes) {
+    SetCode(Tone5().Codes[0], "2345678901");
+    SetCode(Tone5().PttIdEnd, "E678901");
+    Frm5ToneState& s = Loaded();
+    s.Text("Text2").SetText("1234");
+    EXPECT_FALSE(s.CommandOK());
+    EXPECT_EQ(Messages(), std::vector<std::string>{MsgText(app, "900C")});
+    s.Text("Text2").SetText("77123");
+    ASSERT_TRUE(s.CommandOK());
+    EXPECT_EQ(Tone5().OwnId.Trimmed(), "77123");
+    EXPECT_EQ(Tone5().Codes[0].Code.Trimmed(), "234567E123");
+    EXPECT_EQ(Tone5().PttIdEnd.Code.Trimmed(), "E67E123");
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+// Codes built while the own ID was empty ("E6" from the builder, "E2" typed) take the own ID
+// once it is entered and keep it.
+TEST_F(OwnIdAndSpecialTest, PrefixCodesBuiltWithoutOwnIdTakeItLater) {
+    Tone5().OwnId = "";
+    Loaded();
+    ASSERT_TRUE(Build(1, 2, ""));
+    EXPECT_EQ(five->Text("Text4_0").Text(), "E6");
+    five->Grid().SetCurrentCell(1, 2);
+    five->Text("Text3").SetText("E2");
+    five->Grid().Scroll();
+    five->Text("Text2").SetText("78901");
+    ASSERT_TRUE(five->Text2LostFocus());
+    EXPECT_EQ(five->Text("Text4_0").Text(), "E678901");
+    EXPECT_EQ(five->Grid().TextMatrix(1, 2), "E278901");
+    ASSERT_TRUE(five->CommandOK());
+    EXPECT_EQ(Tone5().PttIdBegin.Code.Trimmed(), "E678901");
+    EXPECT_EQ(Tone5().PttIdBegin.Len, 7);
+    EXPECT_EQ(Tone5().Codes[0].Code.Trimmed(), "E278901");
+    EXPECT_EQ(Tone5().Codes[0].Len, 7);
+}
+
 TEST_F(OwnIdAndSpecialTest, AShortOwnIdIsRefusedOnLeavingTheBox) {
     Frm5ToneState& s = Loaded();
     std::vector<std::string> focus;
@@ -352,6 +390,48 @@ TEST_F(OwnIdWindowTest, TypedPttIdAndOwnIdReachTheDataOnOk) {
     EXPECT_EQ(Tone5().OwnId.Trimmed(), "77123");
     EXPECT_EQ(Tone5().OwnIdLen, 5);
     EXPECT_EQ(Tone5().PttIdBegin.Code.Trimmed(), "1E1AB");
+}
+
+// OK by its access key (the focus stays in the own-ID box) or by the mouse (the box loses the
+// focus to the button first) runs the own-ID check and change exactly once.
+TEST_F(OwnIdWindowTest, OkByAccessKeyOrMouseRunsTheOwnIdChangeOnce) {
+    struct Case {
+        bool mouse;
+        const char* typed;
+    };
+    const Case cases[] = {{false, "77123"}, {true, "77123"}, {false, "1234"}, {true, "1234"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mouse ? "mouse " : "Alt+O ") + c.typed);
+        NewData(app);
+        Tone5().OwnId = "78901";
+        SetCode(Tone5().Codes[0], "2345678901");
+        SetCode(Tone5().PttIdEnd, "E678901");
+        const auto before = SettingsBytes();
+        prompts.Clear();
+        auto d = Open();
+        QLineEdit* own = Box(*d, "Text2");
+        own->setFocus();
+        own->selectAll();
+        QTest::keyClicks(own, c.typed);
+        if (c.mouse) {
+            QTest::mouseClick(Button(*d, "CommandOK"), Qt::LeftButton);
+        } else {
+            QTest::keyClick(own, Qt::Key_O, Qt::AltModifier);
+        }
+        QTest::qWait(300);  // an access key clicks after a short animation
+        if (std::string(c.typed).size() == 5) {
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_EQ(Tone5().OwnId.Trimmed(), "77123");
+            EXPECT_EQ(Tone5().Codes[0].Code.Trimmed(), "234567E123");
+            EXPECT_EQ(Tone5().PttIdEnd.Code.Trimmed(), "E67E123");
+            EXPECT_TRUE(prompts.shown().empty());
+        } else {
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(Messages(), std::vector<std::string>{MsgText(app, "900C")});
+            EXPECT_EQ(QApplication::focusWidget(), own);
+            EXPECT_EQ(SettingsBytes(), before);
+        }
+    }
 }
 
 TEST_F(OwnIdWindowTest, SpecialButtonOpensTheBuilderOverTheCurrentRow) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/app.h"
+#include "core/record_text.h"
 #include "five_tone_fixture.h"
 #include "ui/fivetone/five_tone_rules.h"
 #include "ui/fivetone/frm_5tone_def_ts.h"
@@ -112,6 +113,23 @@ TEST_F(CodeListTest, ChoosingAStandardSetsTheToneLengthBeforeTheCommit) {
     s->List("Combo2").SetText("EIA");
     EXPECT_EQ(s->Text("Text1").Text(), side);
     EXPECT_EQ(s->Grid().TextMatrix(1, 4), "70");
+}
+
+// Opening the standard editor selects the row's standard; that is no choice of the user's, so
+// the row keeps its tone length whatever the list showed before.
+TEST_F(CodeListTest, OpeningTheStandardEditorChangesNothing) {
+    const auto before = ToDisk(Edit());
+    for (int row : {1, 2, 1}) {
+        Enter(row, 3);
+        ASSERT_TRUE(Open("Combo2")) << row;
+        EXPECT_EQ(s->Grid().TextMatrix(1, 4), "80") << row;
+    }
+    EXPECT_EQ(s->List("Combo2").Text(), "CCIR1");
+    s->Grid().Scroll();
+    EXPECT_EQ(ToDisk(Edit()), before);
+    ASSERT_TRUE(s->CommandOK());
+    EXPECT_EQ(Tone5().Codes[0].ToneLength, 80);
+    EXPECT_EQ(Tone5().Codes[0].Standard, 6);
 }
 
 TEST_F(CodeListTest, CommittingAnEmptyCodeFreesTheEntryAndKeepsItsSettings) {
@@ -263,6 +281,21 @@ TEST_F(CodeListTest, ChoosingAnotherInformationCodeStoresTheOneShown) {
     s->List("Combo6").SetListIndex(0);
     EXPECT_EQ(Edit().InfoCodes[3].Len, 0);
     EXPECT_EQ(Edit().InfoCodes[4].Function, 0);
+}
+
+// The code box shows record bytes by the same rule as the name box and the printout, and
+// stores them back unchanged.
+TEST_F(CodeListTest, InformationCodeBytesShowAsRecordTextAndStoreBack) {
+    Tone5InfoCode& info = Edit().InfoCodes[1];
+    info.Function = 1;
+    info.Code = std::string("1\x01\xE9\\x");
+    info.Len = 5;
+    info.Name = "NAME";
+    const auto before = ToDisk(info);
+    s->List("Combo6").SetListIndex(1);
+    EXPECT_EQ(s->Text("Text5").Text(), RecordTextForDisplay(info.Code.Raw().substr(0, 5)));
+    s->List("Combo6").SetListIndex(0);
+    EXPECT_EQ(ToDisk(info), before);
 }
 
 TEST_F(CodeListTest, KillStunAndWakeUpCheck) {

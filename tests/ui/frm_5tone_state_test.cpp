@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/channel_ops.h"
 #include "five_tone_fixture.h"
+#include "image/five_tone_codec.h"
 #include "ui/fivetone/five_tone_rules.h"
 #include "ui/fivetone/frm_5tone_state.h"
 
@@ -318,6 +319,39 @@ TEST_F(Frm5ToneStateTest, PttIdCodesShowAndStore) {
     EXPECT_EQ(Edit().PttIdBegin.ToneLength, 45);
     EXPECT_EQ(Edit().PttIdEnd.Code.Trimmed(), "E654321");
     EXPECT_EQ(Edit().PttIdEnd.Standard, 6);
+}
+
+// A PTT-ID slot holds fewer digits than a list code: a longer stored length (from a data file)
+// is repaired on show as a list code's length beyond 40 is, so OK stores what the radio takes.
+TEST_F(Frm5ToneStateTest, ACodeLengthBeyondItsSlotShowsNothingAndIsStoredEmpty) {
+    const std::string digits = "1234567890ABCDF1234567890ABCDF1234567890";
+    struct Case {
+        int len;
+        std::size_t shown;  // characters of the code shown and stored
+    };
+    const Case cases[] = {{24, 24}, {25, 0}, {40, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.len);
+        NewData(app);
+        Tone5().OwnId = "12345";
+        SetCode(Tone5().PttIdBegin, digits);
+        Tone5().PttIdBegin.Len = static_cast<std::uint8_t>(c.len);
+        Frm5ToneState& s = Loaded();
+        EXPECT_EQ(s.Text("Text4_0").Text(), digits.substr(0, c.shown));
+        ASSERT_TRUE(s.CommandOK());
+        EXPECT_EQ(Tone5().PttIdBegin.Len, c.shown);
+        EXPECT_EQ(Tone5().PttIdBegin.Code.Trimmed(), digits.substr(0, c.shown));
+        EXPECT_TRUE(SetCommDataBy5ToneCode(app, Tone5().PttIdBegin, k5TonePttIdBeginAddress, false));
+    }
+
+    // The same for an information code's length beyond its field, on a code never shown.
+    NewData(app);
+    Tone5().OwnId = "12345";
+    Tone5().InfoCodes[4].Code = "123456789012";
+    Tone5().InfoCodes[4].Len = 20;
+    ASSERT_TRUE(Loaded().CommandOK());
+    EXPECT_EQ(Tone5().InfoCodes[4].Len, 0);
+    EXPECT_TRUE(SetCommDataBy5ToneInfoCode(app, Tone5().InfoCodes[4], k5ToneInfoCodesAddress + 4 * k5ToneCodeSlotSize));
 }
 
 TEST_F(Frm5ToneStateTest, OkCommitsAndRepairsCodeReferences) {

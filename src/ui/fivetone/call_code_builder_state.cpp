@@ -6,6 +6,7 @@
 #include "core/combo_list.h"
 #include "core/lang_texts.h"
 #include "core/shared_routines.h"
+#include "image/five_tone_codec.h"
 #include "ui/fivetone/frm_5tone_state.h"
 
 namespace kt::ui {
@@ -21,7 +22,9 @@ using form::ListControl;
 using form::TextControl;
 
 std::string TooLongText(int langIndex) {
-    return langIndex == 2 ? "PTT-ID 码最多 24 位，请缩短数据。" : "A PTT-ID code holds at most 24 digits: shorten the data.";
+    const std::string digits = std::to_string(k5TonePttIdMaxLen);
+    return langIndex == 2 ? "PTT-ID 码最多 " + digits + " 位，请缩短数据。"
+                          : "A PTT-ID code holds at most " + digits + " digits: shorten the data.";
 }
 
 }  // namespace
@@ -131,8 +134,8 @@ bool FrmSpecialState::CommandOK() {
             five_.Grid().SetTextMatrix(row, 2, Text("Text1_0").Text() + " " + OptionText(app_, 60084) + data);
         } else {
             code += HexOfText(data);
-            // A PTT-ID code has a slot of 24 digits; a longer data call is refused.
-            if (code.size() > kPttIdDigits) {
+            // A PTT-ID slot is shorter than a list code's; a longer data call is refused.
+            if (code.size() > static_cast<std::size_t>(k5TonePttIdMaxLen)) {
                 if (app_.prompts) app_.prompts->Show(TooLongText(app_.texts.gLangIndex), platform::PromptButtons::Ok);
                 return false;
             }

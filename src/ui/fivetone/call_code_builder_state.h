@@ -19,9 +19,6 @@ class FrmSpecialState : public form::FormState {
 public:
     FrmSpecialState(App& app, Frm5ToneState& five);
 
-    // A PTT-ID code has 24 digits at most.
-    static constexpr std::size_t kPttIdDigits = 24;
-
     void Load();
     // The called-ID box i leaves the focus: a message when it holds fewer than 5 characters.
     void Text1LostFocus(int i);

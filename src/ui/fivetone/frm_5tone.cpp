@@ -174,19 +174,21 @@ void Frm5Tone::BuildControls() {
     InstallBoxInput(text2, {DigitChar, false, true, true, true});
     InstallFocusLost(text2, [this] {
         if (mirror_ == nullptr) return;  // closing
+        QWidget* to = QApplication::focusWidget();
         // Cancel always closes: leaving the own ID for it checks nothing.
-        if (QApplication::focusWidget() == findChild<QWidget*>("CommandCancel")) return;
-        if (state_.Text("Text2").Text().size() >= 5) {
-            // Runs before the control that takes the focus acts (a grid cell opens its
-            // editor only after the own ID has been carried into the codes).
-            Act([this] { state_.Text2LostFocus(); });
+        if (to == findChild<QWidget*>("CommandCancel")) return;
+        // OK runs the check and change itself, once; a press on OK that ends without a click
+        // leaves them for when OK loses the focus.
+        if (to == findChild<QWidget*>("CommandOK")) {
+            ownIdPending_ = true;
             return;
         }
-        // The refusal shows a message: after the focus change, not inside it.
-        QPointer<Frm5Tone> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self && self->mirror_ != nullptr && self->isVisible()) self->Act([self] { self->state_.Text2LostFocus(); });
-        });
+        OwnIdLeft();
+    });
+    InstallFocusLost(findChild<QWidget*>("CommandOK"), [this] {
+        if (mirror_ == nullptr || !ownIdPending_) return;
+        ownIdPending_ = false;
+        if (QApplication::focusWidget() != findChild<QWidget*>("CommandCancel")) OwnIdLeft();
     });
     for (int i = 0; i <= 1; ++i) {
         auto* box = findChild<QLineEdit*>(Name("Text4", i));
@@ -236,7 +238,22 @@ void Frm5Tone::SyncAll() {
 
 void Frm5Tone::FocusControl(const std::string& name) { pendingFocus_ = name; }
 
+void Frm5Tone::OwnIdLeft() {
+    if (state_.Text("Text2").Text().size() >= 5) {
+        // Runs before the control that takes the focus acts (a grid cell opens its editor
+        // only after the own ID has been carried into the codes).
+        Act([this] { state_.Text2LostFocus(); });
+        return;
+    }
+    // The refusal shows a message: after the focus change, not inside it.
+    QPointer<Frm5Tone> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->mirror_ != nullptr && self->isVisible()) self->Act([self] { self->state_.Text2LostFocus(); });
+    });
+}
+
 void Frm5Tone::OnOk() {
+    ownIdPending_ = false;
     bool ok = false;
     Act([&] { ok = state_.CommandOK(); });
     if (ok) accept();

@@ -42,6 +42,9 @@ private:
     void BuildControls();
     void ConnectGrid();
     void FocusControl(const std::string& name);
+    // The own-ID box was left: its check and change (a refusal's message after the focus
+    // change).
+    void OwnIdLeft();
     // Runs a rule as the user's action, then refreshes.
     void Act(const std::function<void()>& action);
 
@@ -51,6 +54,8 @@ private:
     GridControl* grid_ = nullptr;
     CodeListGrid* codeGrid_ = nullptr;
     std::string pendingFocus_;
+    // The own-ID box lost the focus to OK, whose click has not come yet.
+    bool ownIdPending_ = false;
 };
 
 // Opens the five-tone dialog modally over `owner`.

@@ -9,6 +9,7 @@
 #include "core/lang_texts.h"
 #include "core/record_text.h"
 #include "core/shared_routines.h"
+#include "image/five_tone_codec.h"
 #include "platform/numbers.h"
 #include "ui/fivetone/five_tone_rules.h"
 
@@ -87,18 +88,18 @@ Frm5ToneState::Frm5ToneState(App& app) : app_(app) {
         ListControl& list = AddList(N("Combo7", i));
         list.onClick = [this, i] { Combo7Click(i); };
     }
-    AddText("Text5").SetMaxLength(12);
+    AddText("Text5").SetMaxLength(k5ToneInfoCodeMaxLen);
     AddText("Text7").SetMaxLength(7);
     for (int i = 0; i <= 3; ++i) AddLabel(N("Label4", i));
     // Cell editors of the code list.
-    AddText("Text3").SetMaxLength(40);
+    AddText("Text3").SetMaxLength(k5ToneCodeMaxLen);
     AddList("Combo2").onClick = [this] { Combo2Click(); };
     AddList("Combo3");
     AddText("Text6").SetMaxLength(7);
     AddButton("Command1");
     for (int i = 0; i <= 1; ++i) {
         AddFrame(N("Frame1", i));
-        AddText(N("Text4", i)).SetMaxLength(24);
+        AddText(N("Text4", i)).SetMaxLength(k5TonePttIdMaxLen);
         AddLabel(N("Label2", i));
         ListControl& standard = AddList(N("Combo4", i));
         standard.onClick = [this, i] { Combo4Click(i); };
@@ -109,7 +110,7 @@ Frm5ToneState::Frm5ToneState(App& app) : app_(app) {
     AddButton("CommandOK");
     AddButton("CommandCancel");
 
-    grid_.SetColumnEditor(2, "Text3", 40);
+    grid_.SetColumnEditor(2, "Text3", k5ToneCodeMaxLen);
     grid_.SetColumnEditor(3, "Combo2");
     grid_.SetColumnEditor(4, "Combo3");
     grid_.SetColumnEditor(5, "Text6", 7);
@@ -261,13 +262,18 @@ void Frm5ToneState::Show5ToneData() {
     SelectComboText(List("Combo1_12"), ComboListSafe(List("Combo1_12"), b.FirstCodeDelay));
     // Any value but 0 shows ticked.
     Check("Check1").SetValue(b.SideTone == 0 ? 0 : 1);
+    // A code length beyond the field counts as no code, also for the codes not shown yet.
+    for (Tone5InfoCode& info : b.InfoCodes)
+        if (info.Len > k5ToneInfoCodeMaxLen) info.Len = 0;
     List("Combo6").SetListIndex(0);
 
     for (int row = 1; row <= 100; ++row) ShowCodeRow(row);
 
     for (int i = 0; i <= 1; ++i) {
         Tone5Code& c = i == 0 ? b.PttIdBegin : b.PttIdEnd;
-        if (c.Len > 40) c.Len = 0;
+        // A PTT-ID slot holds fewer digits than a list code; a longer length (a data file)
+        // counts as no code, as a list code's length beyond its slot does.
+        if (c.Len > k5TonePttIdMaxLen) c.Len = 0;
         if (c.Standard > 15) c.Standard = 0;
         std::string code = TrimBlanks(c.Code.Raw());
         if (code.size() > c.Len) code.resize(c.Len);
@@ -280,7 +286,7 @@ void Frm5ToneState::Show5ToneData() {
 
 void Frm5ToneState::ShowCodeRow(int row) {
     Tone5Code& c = Edit().Codes[static_cast<std::size_t>(row - 1)];
-    if (c.Len > 40) c.Len = 0;
+    if (c.Len > k5ToneCodeMaxLen) c.Len = 0;
     if (c.Standard > 15) c.Standard = 0;
     if (c.ToneLength < 30 || c.ToneLength > 100) c.ToneLength = 70;
     if (c.Empty != 0) {
@@ -391,6 +397,9 @@ bool Frm5ToneState::CommandOK() {
         FocusTo("Text2");
         return false;
     }
+    // However OK is pressed, the own ID goes into the codes first (the box may still have the
+    // focus, so its focus-lost rule has not run).
+    ApplyOwnIdChange();
     grid_.Commit();
     Save5ToneData();
     if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
@@ -418,9 +427,9 @@ void Frm5ToneState::ShowInfoCode() {
     List("Combo7_0").SetListIndex(info.Function <= 7 ? info.Function : 0);
     ListControl& response = List("Combo7_1");
     response.SetListIndex(info.Response < response.Count() ? info.Response : 0);
-    // A length beyond the 12 characters of the field counts as empty.
-    const std::size_t len = info.Len <= 12 ? info.Len : 0;
-    Text("Text5").SetText(std::string(info.Code.Raw().substr(0, len)));
+    // A length beyond the field counts as empty.
+    const std::size_t len = info.Len <= k5ToneInfoCodeMaxLen ? info.Len : 0;
+    Text("Text5").SetText(Shown(info.Code.Raw().substr(0, len)));
     const int f = List("Combo7_0").ListIndex();
     Text("Text7").SetText(f != 0 && f != 6 ? Shown(TrimFixStr(info.Name.Raw())) : "");
 }
@@ -430,7 +439,7 @@ void Frm5ToneState::SaveInfoCode(int rID) {
     Tone5InfoCode& info = Edit().InfoCodes[static_cast<std::size_t>(rID - 1)];
     info.Function = static_cast<std::uint8_t>(std::max(0, List("Combo7_0").ListIndex()));
     info.Response = static_cast<std::uint8_t>(std::max(0, List("Combo7_1").ListIndex()));
-    const std::string code = Text("Text5").Text().substr(0, 12);
+    const std::string code = Stored(Text("Text5").Text()).substr(0, k5ToneInfoCodeMaxLen);
     info.Code = code;
     info.Len = static_cast<std::uint8_t>(code.size());
     info.Name = Stored(TrimFixStr(Text("Text7").Text()));
@@ -484,7 +493,7 @@ bool Frm5ToneState::IsInfoKillStunWakenOK() {
     const std::string own = TrimFixStr(b.OwnId.Raw());
     auto codeOf = [&](const Tone5InfoCode& info) {
         // A length beyond the field counts as empty.
-        return std::string(info.Code.Raw().substr(0, info.Len <= 12 ? info.Len : 0));
+        return std::string(info.Code.Raw().substr(0, info.Len <= k5ToneInfoCodeMaxLen ? info.Len : 0));
     };
     bool killOrStun = false;
     bool wake = false;
@@ -523,13 +532,17 @@ bool Frm5ToneState::Text2LostFocus() {
         FocusTo("Text2");
         return false;
     }
+    ApplyOwnIdChange();
+    return true;
+}
+
+void Frm5ToneState::ApplyOwnIdChange() {
     OldSelfID = TrimFixStr(Edit().OwnId.Raw());
     Edit().OwnId = OwnIdShown();
     CloseCodeEditor();
     Save5ToneData();
     ReplaceSelfIdInCodes();
     Show5ToneData();
-    return true;
 }
 
 void Frm5ToneState::ReplaceSelfIdInCodes() {
@@ -537,15 +550,20 @@ void Frm5ToneState::ReplaceSelfIdInCodes() {
     const std::string own = OwnIdShown();
     for (int n = 1; n <= 102; ++n) {
         Tone5Code& c = n <= 100 ? b.Codes[static_cast<std::size_t>(n - 1)] : (n == 101 ? b.PttIdBegin : b.PttIdEnd);
-        const std::string trimmed = TrimBlanks(c.Code.Raw());
+        const std::string before(c.Code.Raw());
+        const std::string trimmed = TrimBlanks(before);
         if (trimmed.size() < 2) continue;
         if (trimmed.starts_with("E2")) c.Code = "E2" + own;
         else if (trimmed.starts_with("E6")) c.Code = "E6" + own;
         const std::string code(c.Code.Raw());
         const std::string s = TrimFixStr(code);
-        if (!IsSelfIdCode(s, OldSelfID)) continue;
-        if (s.size() == 11) c.Code = Mid5ToneNoE(code, 1, 5) + code[5] + own;
-        else if (s.size() == 10) c.Code = Mid5ToneNoE(code, 1, 5) + own;
+        if (IsSelfIdCode(s, OldSelfID)) {
+            if (s.size() == 11) c.Code = Mid5ToneNoE(code, 1, 5) + code[5] + own;
+            else if (s.size() == 10) c.Code = Mid5ToneNoE(code, 1, 5) + own;
+        }
+        // The show cuts a code to its length: a rewritten code must keep all of it, or an "E6"
+        // built before there was an own ID would be cut back to two characters.
+        if (c.Code.Raw() != before) c.Len = static_cast<std::uint8_t>(TrimBlanks(c.Code.Raw()).size());
     }
 }
 
@@ -595,10 +613,7 @@ form::CodeList::Entry Frm5ToneState::RouteCell(int row, int col) {
     // cell shows it once the open editor is committed (committing twice writes the same).
     grid_.Commit();
     if (col > 2 && grid_.TextMatrix(row, 2).empty() && grid_.TextMatrix(row, 1) != "PTTID") return Entry::CommitOnly;
-    if (col == 3) {
-        openingStandard_ = true;
-        standardBefore_ = List("Combo2").ListIndex();
-    }
+    openingStandard_ = col == 3;
     return Entry::Open;
 }
 
@@ -610,7 +625,7 @@ void Frm5ToneState::Save5ToneCell(int row, int col) {
         case 2:
             v = EncodeToneCode(Stored(Text("Text3").Text()), OwnIdShown());
             e.Code = v;
-            e.Len = static_cast<std::uint8_t>(std::min<std::size_t>(v.size(), 40));
+            e.Len = static_cast<std::uint8_t>(std::min<std::size_t>(v.size(), k5ToneCodeMaxLen));
             e.Empty = v.empty() ? 1 : 0;
             v = Shown(v);
             break;
@@ -634,11 +649,9 @@ void Frm5ToneState::Save5ToneCell(int row, int col) {
 }
 
 void Frm5ToneState::Combo2Click() {
-    if (openingStandard_) {
-        // Opening the editor on the entry it shows already is no choice.
-        openingStandard_ = false;
-        if (List("Combo2").ListIndex() == standardBefore_) return;
-    }
+    // Opening the editor selects the row's standard: no choice of the user's, so the row's
+    // tone length stays.
+    if (openingStandard_) return;
     const int row = CurTone5Row();
     if (row < 1 || row > 100) return;
     const std::string name = List("Combo2").Text();

@@ -44,6 +44,8 @@ public:
     // Own ID and PTT-ID boxes leaving the focus. Text2LostFocus is false when the own ID was
     // refused (message shown, focus asked back).
     bool Text2LostFocus();
+    // The own ID in Text2 (checked) into the working copy and every code that carries it.
+    void ApplyOwnIdChange();
     void Text4LostFocus(int index);
     void ReplaceSelfIdInCodes();
 
@@ -98,9 +100,8 @@ private:
 
     App& app_;
     form::CodeList grid_{*this, 101, 6, 1, 2};
-    // While the standard editor opens: its entry before, so only a change runs its rule.
+    // While the standard editor opens and selects the row's standard.
     bool openingStandard_ = false;
-    int standardBefore_ = -1;
 };
 
 }  // namespace kt::ui
