@@ -30,11 +30,18 @@ bool DtmfChar(char32_t c) {
     return DigitChar(c) || (c >= 'A' && c <= 'D') || (c >= 'a' && c <= 'd') || c == '*' || c == '#';
 }
 bool AsciiPrintable(char32_t c) { return c >= 32 && c <= 126; }
+bool RadioNameChar(char32_t c) { return IsRadioTextInput(c) && c != U'\\' && c != U'~'; }
 
 namespace {
 
 bool Takes(const BoxInput& input, char32_t c) {
     return input.accept ? input.accept(c) : AsciiPrintable(c);
+}
+
+bool HasNonAscii(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() > 127) return true;
+    return false;
 }
 
 bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
@@ -55,6 +62,7 @@ public:
     State validate(QString& text, int& pos) const override {
         const QString kept = FilterBoxText(input_, text);
         if (kept != text) {
+            if (input_.refusedNonAscii && HasNonAscii(text)) input_.refusedNonAscii();
             const QString before = FilterBoxText(input_, text.left(pos));
             pos = static_cast<int>(before.size());
             text = kept;
@@ -98,8 +106,10 @@ protected:
                 if (e->modifiers().testFlag(Qt::ControlModifier)) break;
                 for (const QChar c : text) {
                     const char32_t code = c.unicode();
-                    if (code >= 32 && code != 127 && !Takes(input_, input_.upperCase ? QChar(c).toUpper().unicode() : code))
+                    if (code >= 32 && code != 127 && !Takes(input_, input_.upperCase ? QChar(c).toUpper().unicode() : code)) {
+                        if (input_.refusedNonAscii && code > 127) input_.refusedNonAscii();
                         return true;
+                    }
                 }
                 break;
             }
