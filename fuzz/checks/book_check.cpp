@@ -1,6 +1,7 @@
 // The communication-book file of any content, read as the book dialog imports it: refused
-// exactly when it is short or a Call ID holds another byte than a digit, blank or NUL; taken
-// in, it sorts, encodes, and writes and reads back to the same book.
+// exactly when it is short, a Call ID holds another byte than a digit, blank or NUL, or a
+// name holds a byte the radio cannot store; taken in, it sorts, the encoder takes it, and it
+// writes and reads back to the same book.
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -24,6 +25,13 @@ BookFileRead::Status Expected(Input in) {
     for (std::size_t k = 0; k < kBookSize; ++k) {
         for (std::size_t i = 0; i < 5; ++i) {
             if (!CallIdByte(in[k * 14 + 2 + i])) return BookFileRead::Status::BadCallId;
+        }
+        // The name as its readers see it: up to the first NUL, without trailing blanks.
+        std::size_t end = 0;
+        while (end < 7 && in[k * 14 + 7 + end] != 0) ++end;
+        while (end > 0 && in[k * 14 + 7 + end - 1] == ' ') --end;
+        for (std::size_t i = 0; i < end; ++i) {
+            if (in[k * 14 + 7 + i] >= 0x80) return BookFileRead::Status::BadName;
         }
     }
     return BookFileRead::Status::Ok;
@@ -61,13 +69,14 @@ void CheckBookFile(Input in) {
     Require(again.status == BookFileRead::Status::Ok && ToDisk(again.book) == ToDisk(read.book),
             "a written book reads back otherwise");
 
-    // Taken into the data: it sorts and the encoder takes it or refuses, nothing worse.
+    // Taken into the data: it sorts and the encoder takes it.
     App& app = FreshBookApp();
     app.model.gRadioData.Book = read.book;
     app.model.gBookEdit = read.book;
     Require(SortBookData(app), "an imported book does not sort");
     app.image.gEncodeOK = true;
     SetCommDataByDTMFCommuBook(app);
+    Require(app.image.gEncodeOK, "an imported book that the encoder refuses");
 }
 
 }  // namespace kt::fuzz

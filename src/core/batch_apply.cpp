@@ -298,6 +298,9 @@ void ApplyBatch(App& app, const BatchInput& in, BatchRandom& random) {
         if (selected(19)) c.AmAuto = Word(in.amAuto);
         if (selected(20)) c.CustomCtcss = Word(RoundHalfEven(ValueOr0(in.customCtcss) * 10));
     }
+    // Channels gone or moved out of the bands: what referred to them moves on, as after the
+    // channel dialog's OK.
+    if (in.deleteOutside || selected(0)) RecheckChannelRefs(app);
 }
 
 }  // namespace kt

@@ -139,7 +139,10 @@ bool BatchItemSelected(const BatchFunFlags& flags, int item);
 
 // Deletes the channels outside the range when asked, then writes the selected items into
 // every channel number of the range, creating missing channels with the receive frequency
-// item. Works on the Normal table whatever the main window shows; redraws nothing.
+// item. When channels were deleted or receive frequencies written, the channel references
+// of the settings (emergency channel, scan priority channels, hyper words) are re-pointed
+// at channels that exist. Works on the Normal table whatever the main window shows; redraws
+// nothing.
 void ApplyBatch(App& app, const BatchInput& in, BatchRandom& random);
 
 }  // namespace kt

@@ -105,20 +105,38 @@ bool StoreFreText(FixedText<9>& field, std::string_view text) {
     return true;
 }
 
+StoredFreq ReadStoredFreq(std::string_view stored) {
+    const std::string t = TrimFixStr(stored);
+    if (t.empty()) return {StoredFreq::Kind::Empty, {}};
+    if (t == kNoFreq9) return {StoredFreq::Kind::None, {}};
+    if (t.size() > 9) return {StoredFreq::Kind::Damaged, {}};
+    for (const char c : t)
+        if (c < '0' || c > '9') return {StoredFreq::Kind::Damaged, {}};
+    return {StoredFreq::Kind::Digits, t + std::string(9 - t.size(), '0')};
+}
+
+namespace {
+
+// The MHz value of a stored text that holds digits; nullopt for the other kinds.
+std::optional<double> StoredMHz(const StoredFreq& f) {
+    if (f.kind != StoredFreq::Kind::Digits) return std::nullopt;
+    return ParseDouble(SplitAfterFour(f.digits));
+}
+
+}  // namespace
+
 std::string StoredToFreText(const App& app, std::string_view s) {
-    if (s.empty() || s == kNoFreq9) return {};
-    if (IsNumber(s)) {
-        if (const auto value = ParseDouble(SplitAfterFour(s))) return FormatNumber(*value, kFreFormat);
-    }
+    const StoredFreq f = ReadStoredFreq(s);
+    if (f.kind == StoredFreq::Kind::Empty || f.kind == StoredFreq::Kind::None) return {};
+    if (const auto value = StoredMHz(f)) return FormatNumber(*value, kFreFormat);
     ShowDigitTextError(app);
     return platform::FormatPlain(app.bands.gRxBandLow[0]);
 }
 
 std::string StoredToOffsetText(const App& app, std::string_view s) {
-    if (s.empty() || s == kNoFreq9) return "0.00000";
-    if (IsNumber(s)) {
-        if (const auto value = ParseDouble(SplitAfterFour(s))) return FormatNumber(*value, "0.00000");
-    }
+    const StoredFreq f = ReadStoredFreq(s);
+    if (f.kind == StoredFreq::Kind::Empty || f.kind == StoredFreq::Kind::None) return "0.00000";
+    if (const auto value = StoredMHz(f)) return FormatNumber(*value, "0.00000");
     ShowDigitTextError(app);
     return "0.00000";
 }

@@ -25,17 +25,28 @@ constexpr int kTargetHyper2 = 3;
 
 // --- Text forms -------------------------------------------------------------------------
 
+// What a stored frequency or offset text holds, by the one rule that the encoder, the
+// data-file reader and the dialogs share. The field is read through TrimFixStr; 1 to 9
+// decimal digits are the leading digits of the 9-digit text, the missing ones "0" (the
+// radio's own filling: the batch stores an offset of 0 as "0" and eight blanks).
+struct StoredFreq {
+    enum class Kind { Empty, None, Digits, Damaged };  // "", "FFFFFFFFF", digits, the rest
+    Kind kind = Kind::Empty;
+    std::string digits;  // nine digits when Digits
+};
+StoredFreq ReadStoredFreq(std::string_view stored);
+
 // "145.6125" -> "014561250"; "145" (no ".") is whole MHz -> "014500000". "" for "", for a
 // text that is not a number, and for a value that is no 9-digit stored text (negative, or
 // 10000 MHz and above): the caller then keeps the value it had.
 std::string FreTextToStored(std::string_view text);
 // FreTextToStored into a stored field; false (the field unchanged) when it gives "".
 bool StoreFreText(FixedText<9>& field, std::string_view text);
-// "014561250" -> "145.61250"; "" and "FFFFFFFFF" give ""; a damaged text shows
-// "Not IsNumeric" and gives the low edge of band 0 ("136").
+// "014561250" -> "145.61250" (a stored text as ReadStoredFreq reads it); "" and "FFFFFFFFF"
+// give ""; a damaged text shows "Not IsNumeric" and gives the low edge of band 0 ("136").
 std::string StoredToFreText(const App& app, std::string_view s);
-// "000060000" -> "0.60000"; "" and "FFFFFFFFF" give "0.00000"; a damaged text shows
-// "Not IsNumeric" and gives "0.00000".
+// "000060000" -> "0.60000", "0" and blanks -> "0.00000"; "" and "FFFFFFFFF" give
+// "0.00000"; a damaged text shows "Not IsNumeric" and gives "0.00000".
 std::string StoredToOffsetText(const App& app, std::string_view s);
 // "108.0000" -> "01080000"; "" gives ""; not a number gives "FFFFFFFF".
 std::string FreTextToStored8(std::string_view text);

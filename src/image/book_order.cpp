@@ -34,6 +34,13 @@ std::optional<std::uint32_t> SortKey(const FixedText<5>& callId) {
 
 }  // namespace
 
+int FirstUnsortableBookEntry(const App& app) {
+    const BookTable& book = app.model.gBook();
+    for (std::size_t i = 0; i < book.size(); ++i)
+        if (!SortKey(book[i].CallId)) return static_cast<int>(i);
+    return -1;
+}
+
 bool SortBookData(App& app) {
     BookTable& book = app.model.gBook();
     std::array<std::uint32_t, kBookSize> keys{};

@@ -8,6 +8,7 @@
 #include "core/bands.h"
 #include "core/conversions.h"
 #include "core/default_data.h"
+#include "core/record_text.h"
 #include "core/hyper_slots.h"
 #include "core/shared_routines.h"
 #include "image/codecs.h"
@@ -17,16 +18,6 @@ namespace {
 
 constexpr int kNormalCount = static_cast<int>(kMaxChannels);          // 758
 constexpr int kFlagCount = kFirstLimitIndex + static_cast<int>(kLimitChannelCount);  // 768
-
-// A stored frequency text as the radio takes it: "" (empty), "FFFFFFFFF" or nine digits.
-enum class FreqForm { Empty, None, Digits, Invalid };
-
-FreqForm ClassifyStoredFreq(std::string_view text) {
-    if (text.empty()) return FreqForm::Empty;
-    if (text == "FFFFFFFFF") return FreqForm::None;
-    if (text.size() == 9 && IsDecimalDigits(text)) return FreqForm::Digits;
-    return FreqForm::Invalid;
-}
 
 // The first eight digits as four BCD bytes; the 10 Hz digit is not sent.
 void PutFreqBytes(std::array<std::uint8_t, kChannelSlotSize>& slot, std::size_t at,
@@ -63,27 +54,76 @@ double StoredMHz(std::string_view digits) {
     return static_cast<double>(v) / 100000.0;
 }
 
-// Collects bit fields of one slot byte; a value that does not fit its bits spoils the byte.
-class BytePacker {
+// Notes the first field of a record that does not fit the slot, for the failure message.
+class FieldCheck {
 public:
-    void Put(int value, int shift, int bits) {
-        if (value < 0 || value >= (1 << bits)) {
-            ok_ = false;
-            return;
+    explicit FieldCheck(EncodeFault* fault) : fault_(fault) {}
+
+    void Fail(int captionId, std::string_view field, bool text = false) {
+        if (ok_ && fault_) {
+            fault_->captionId = captionId;
+            fault_->field = field;
+            fault_->text = text;
         }
-        value_ |= static_cast<unsigned>(value) << shift;
+        ok_ = false;
+    }
+    // value must fit `bits` bits (a whole byte with 8).
+    bool Fits(int value, int bits, int captionId, std::string_view field) {
+        if (value >= 0 && value < (1 << bits)) return true;
+        Fail(captionId, field);
+        return false;
     }
     bool ok() const { return ok_; }
-    std::uint8_t value() const { return static_cast<std::uint8_t>(value_); }
 
 private:
-    unsigned value_ = 0;
+    EncodeFault* fault_;
     bool ok_ = true;
 };
 
-bool FitsByte(int value) { return value >= 0 && value <= 0xFF; }
+// Collects bit fields of one slot byte; a value that does not fit its bits is noted.
+class BytePacker {
+public:
+    explicit BytePacker(FieldCheck& check) : check_(check) {}
+    void Put(int value, int shift, int bits, int captionId, std::string_view field) {
+        if (check_.Fits(value, bits, captionId, field)) value_ |= static_cast<unsigned>(value) << shift;
+    }
+    std::uint8_t value() const { return static_cast<std::uint8_t>(value_); }
 
-bool EncodeAllChannels(App& app) {
+private:
+    FieldCheck& check_;
+    unsigned value_ = 0;
+};
+
+// Captions of the channel fields in the language file (the batch items' names).
+constexpr int kCapRx = 4010, kCapOffset = 1108, kCapDecode = 4012, kCapEncode = 4013, kCapName = 4014,
+              kCapStep = 4016, kCapBandwidth = 4017, kCapPower = 4018, kCapSignal = 4019, kCapSquelch = 4020,
+              kCapPttId = 4021, kCapFmAm = 4022, kCapScrambler = 4023, kCapBusyLock = 4024,
+              kCapTxInhibit = 4025, kCapCompander = 4026, kCapScanSkip = 4027, kCapReverse = 4028,
+              kCapTalkaround = 4029;
+
+// Where a slot index lies, for the failure message.
+EncodeFault SlotPlace(int index) {
+    EncodeFault f;
+    if (index < kFirstLimitIndex) {
+        f.place = EncodePlace::Channel;
+        f.number = index + 1;
+    } else if (index < kFirstHyperIndex) {
+        f.place = EncodePlace::LimitChannel;
+        f.number = index - kFirstLimitIndex + 1;
+    } else {
+        const int i = index - kFirstHyperIndex;  // 6 slots of Hyper1, 6 of Hyper2, then the upper halves
+        f.place = (i / 6) % 2 == 0 ? EncodePlace::Hyper1Channel : EncodePlace::Hyper2Channel;
+        f.number = (i / 12) * 6 + i % 6 + 1;
+    }
+    return f;
+}
+
+bool EncodeOne(App& app, int index, ChannelInfo& rec, EncodeFault& fault) {
+    fault = SlotPlace(index);
+    return SetCommDataByChannel(app, index, rec, &fault);
+}
+
+bool EncodeAllChannels(App& app, EncodeFault& fault) {
     Model& m = app.model;
     // Every slot is written at most once: a second record with the same channel number is
     // passed over, so it cannot mix its bytes into the first one's slot.
@@ -95,13 +135,13 @@ bool EncodeAllChannels(App& app) {
         if (no < 1 || no > kNormalCount) continue;
         if (encoded[static_cast<std::size_t>(no - 1)]) continue;
         encoded[static_cast<std::size_t>(no - 1)] = true;
-        if (!SetCommDataByChannel(app, no - 1, rec)) return false;
+        if (!EncodeOne(app, no - 1, rec, fault)) return false;
     }
     // Limit records and hyper slots go by their place in their table, which their ChannelNo
     // only mirrors.
     for (int k = 0; k < static_cast<int>(kLimitChannelCount); ++k) {
         ChannelInfo& rec = m.gLimitChannels()[static_cast<std::size_t>(k)];
-        if (rec.Used == 1 && !SetCommDataByChannel(app, kFirstLimitIndex + k, rec)) return false;
+        if (rec.Used == 1 && !EncodeOne(app, kFirstLimitIndex + k, rec, fault)) return false;
     }
     for (int upper = 0; upper < 2; ++upper) {
         for (int h = 0; h < 2; ++h) {
@@ -110,7 +150,7 @@ bool EncodeAllChannels(App& app) {
             for (int s = 0; s < static_cast<int>(kHyperSlotsPerHalf); ++s) {
                 ChannelInfo& rec = slots[static_cast<std::size_t>(s)];
                 const int index = kFirstHyperIndex + 12 * upper + 6 * h + s;
-                if (rec.Used == 1 && !SetCommDataByChannel(app, index, rec)) return false;
+                if (rec.Used == 1 && !EncodeOne(app, index, rec, fault)) return false;
             }
         }
     }
@@ -131,91 +171,96 @@ std::size_t ChannelSlotAddress(int index) {
     return kHyperSlotsAddress + kChannelSlotSize * static_cast<std::size_t>(index - kFirstHyperIndex);
 }
 
-bool SetCommDataByChannel(App& app, int index, ChannelInfo& rec) {
+bool SetCommDataByChannel(App& app, int index, ChannelInfo& rec, EncodeFault* fault) {
     const std::size_t address = ChannelSlotAddress(index);
     if (address == 0) return true;
 
-    const std::string rx = rec.RxFreq.Trimmed();
-    const std::string offset = rec.Offset.Trimmed();
-    const FreqForm rxForm = ClassifyStoredFreq(rx);
-    const FreqForm offsetForm = ClassifyStoredFreq(offset);
-    if (rxForm == FreqForm::Invalid || offsetForm == FreqForm::Invalid) return false;
+    FieldCheck check(fault);
+    const StoredFreq rx = ReadStoredFreq(rec.RxFreq.Raw());
+    const StoredFreq offset = ReadStoredFreq(rec.Offset.Raw());
+    if (rx.kind == StoredFreq::Kind::Damaged) check.Fail(kCapRx, "RxFreq");
+    if (offset.kind == StoredFreq::Kind::Damaged) check.Fail(kCapOffset, "Offset");
+    if (!check.ok()) return false;
+    const bool rxDigits = rx.kind == StoredFreq::Kind::Digits;
 
     std::array<std::uint8_t, kChannelSlotSize> slot{};
-    bool ok = true;
-
-    if (rxForm == FreqForm::Digits) {
-        PutFreqBytes(slot, 0, rx);
-    } else {
-        PutFreqBytes(slot, 0, "FFFFFFFF");
+    PutFreqBytes(slot, 0, rxDigits ? std::string_view(rx.digits) : std::string_view("FFFFFFFF"));
+    switch (offset.kind) {
+        case StoredFreq::Kind::Digits: PutFreqBytes(slot, 4, offset.digits); break;
+        case StoredFreq::Kind::None: PutFreqBytes(slot, 4, "FFFFFFFF"); break;
+        default: PutFreqBytes(slot, 4, "00000000"); break;
     }
-    PutFreqBytes(slot, 4, offsetForm == FreqForm::Empty ? std::string_view("00000000") : offset);
 
-    ok = ok && FitsByte(rec.Step);
+    check.Fits(rec.Step, 8, kCapStep, "Step");
     slot[8] = static_cast<std::uint8_t>(rec.Step);
 
     // The DCS high bits live in the record too; they always follow the codes.
     rec.EnDcsHigh = static_cast<std::int16_t>(rec.En_CDCSS / 256);
     rec.DeDcsHigh = static_cast<std::int16_t>(rec.De_CDCSS / 256);
 
-    BytePacker b9;
-    b9.Put(rec.TxInhibit, 0, 1);
-    b9.Put(rec.Reverse, 1, 1);
-    b9.Put(rec.Bandwidth, 2, 2);
-    b9.Put(rec.EnDcsInvert, 4, 1);
-    b9.Put(rec.DeDcsInvert, 5, 1);
-    b9.Put(rec.EnDcsHigh, 6, 1);
-    b9.Put(rec.DeDcsHigh, 7, 1);
-    BytePacker b10;
-    b10.Put(rec.OffsetDir, 0, 2);
-    b10.Put(rec.Power, 2, 2);
-    b10.Put(rec.Modulation, 4, 1);
-    b10.Put(rec.AmAuto, 5, 1);
-    b10.Put(rec.Compander, 6, 1);
-    b10.Put(rec.Talkaround, 7, 1);
-    BytePacker b11;
-    b11.Put(rec.En_CTC_Type, 0, 2);
-    b11.Put(rec.De_CTC_Type, 2, 2);
-    b11.Put(rec.DtmfCode, 4, 4);
-    BytePacker b16;
-    b16.Put(rec.BusyLock, 0, 4);
-    b16.Put(rec.PttId, 4, 4);
-    ok = ok && b9.ok() && b10.ok() && b11.ok() && b16.ok();
+    BytePacker b9(check);
+    b9.Put(rec.TxInhibit, 0, 1, kCapTxInhibit, "TxInhibit");
+    b9.Put(rec.Reverse, 1, 1, kCapReverse, "Reverse");
+    b9.Put(rec.Bandwidth, 2, 2, kCapBandwidth, "Bandwidth");
+    b9.Put(rec.EnDcsInvert, 4, 1, kCapEncode, "EnDcsInvert");
+    b9.Put(rec.DeDcsInvert, 5, 1, kCapDecode, "DeDcsInvert");
+    b9.Put(rec.EnDcsHigh, 6, 1, kCapEncode, "En_CDCSS");
+    b9.Put(rec.DeDcsHigh, 7, 1, kCapDecode, "De_CDCSS");
+    BytePacker b10(check);
+    b10.Put(rec.OffsetDir, 0, 2, kCapOffset, "OffsetDir");
+    b10.Put(rec.Power, 2, 2, kCapPower, "Power");
+    b10.Put(rec.Modulation, 4, 1, kCapFmAm, "Modulation");
+    b10.Put(rec.AmAuto, 5, 1, 0, "AmAuto");
+    b10.Put(rec.Compander, 6, 1, kCapCompander, "Compander");
+    b10.Put(rec.Talkaround, 7, 1, kCapTalkaround, "Talkaround");
+    BytePacker b11(check);
+    b11.Put(rec.En_CTC_Type, 0, 2, kCapEncode, "En_CTC_Type");
+    b11.Put(rec.De_CTC_Type, 2, 2, kCapDecode, "De_CTC_Type");
+    b11.Put(rec.DtmfCode, 4, 4, kCapSignal, "DtmfCode");
+    BytePacker b16(check);
+    b16.Put(rec.BusyLock, 0, 4, kCapBusyLock, "BusyLock");
+    b16.Put(rec.PttId, 4, 4, kCapPttId, "PttId");
     slot[9] = b9.value();
     slot[10] = b10.value();
     slot[11] = b11.value();
     slot[16] = b16.value();
 
-    const std::int16_t whole[] = {rec.En_CTCSS, rec.De_CTCSS};
-    for (std::size_t j = 0; j < 2; ++j) {
-        ok = ok && FitsByte(whole[j]);
-        slot[12 + j] = static_cast<std::uint8_t>(whole[j]);
-    }
-    ok = ok && rec.En_CDCSS >= 0 && rec.De_CDCSS >= 0;
+    check.Fits(rec.En_CTCSS, 8, kCapEncode, "En_CTCSS");
+    check.Fits(rec.De_CTCSS, 8, kCapDecode, "De_CTCSS");
+    slot[12] = static_cast<std::uint8_t>(rec.En_CTCSS);
+    slot[13] = static_cast<std::uint8_t>(rec.De_CTCSS);
+    if (rec.En_CDCSS < 0) check.Fail(kCapEncode, "En_CDCSS");
+    if (rec.De_CDCSS < 0) check.Fail(kCapDecode, "De_CDCSS");
     slot[14] = static_cast<std::uint8_t>(rec.En_CDCSS & 0xFF);
     slot[15] = static_cast<std::uint8_t>(rec.De_CDCSS & 0xFF);
 
-    // Only a frequency of nine digits can lie in a band; the others would need the damaged-text
+    // Only a frequency of digits can lie in a band; the others would need the damaged-text
     // message of the conversion, and they have already failed above.
     slot[17] = static_cast<std::uint8_t>(
-        rxForm == FreqForm::Digits ? FindBandIndex(app, StoredToFreText(app, rx)) : kNoBand);
+        rxDigits ? FindBandIndex(app, StoredToFreText(app, rx.digits)) : kNoBand);
 
-    const std::int16_t tail[] = {rec.SquelchMode, rec.OptSignal, rec.TwoToneCode,
-                                 rec.FiveToneCode, rec.Scrambler};
+    struct Tail {
+        std::int16_t value;
+        int captionId;
+        std::string_view field;
+    };
+    const Tail tail[] = {{rec.SquelchMode, kCapSquelch, "SquelchMode"},
+                         {rec.OptSignal, kCapSignal, "OptSignal"},
+                         {rec.TwoToneCode, kCapSignal, "TwoToneCode"},
+                         {rec.FiveToneCode, kCapSignal, "FiveToneCode"},
+                         {rec.Scrambler, kCapScrambler, "Scrambler"}};
     for (std::size_t j = 0; j < 5; ++j) {
-        ok = ok && FitsByte(tail[j]);
-        slot[18 + j] = static_cast<std::uint8_t>(tail[j]);
+        check.Fits(tail[j].value, 8, tail[j].captionId, tail[j].field);
+        slot[18 + j] = static_cast<std::uint8_t>(tail[j].value);
     }
 
     const std::string name = rec.Name.Trimmed();
+    if (FindNonRadioTextByte(name) != std::string::npos) check.Fail(kCapName, "Name", true);
     for (std::size_t j = 0; j < 7; ++j) {
         if (name.empty()) {
             slot[23 + j] = 0x00;
-        } else if (j < name.size()) {
-            ok = ok && IsImageNameChar(name[j]);
-            slot[23 + j] = static_cast<std::uint8_t>(name[j]);
         } else {
-            slot[23 + j] = 0x20;
+            slot[23 + j] = j < name.size() ? static_cast<std::uint8_t>(name[j]) : 0x20;
         }
     }
 
@@ -225,13 +270,13 @@ bool SetCommDataByChannel(App& app, int index, ChannelInfo& rec) {
 
     std::uint8_t nibble = 0;
     if (index < kFlagCount) {
-        const bool inBand = rxForm == FreqForm::Digits && IsInVHFOrUHF(StoredMHz(rx));
-        ok = ok && rec.ScanSkip >= 0 && rec.ScanSkip <= kFlagScanSkipMask;
+        const bool inBand = rxDigits && IsInVHFOrUHF(StoredMHz(rx.digits));
+        if (rec.ScanSkip < 0 || rec.ScanSkip > kFlagScanSkipMask) check.Fail(kCapScanSkip, "ScanSkip");
         nibble = static_cast<std::uint8_t>((inBand ? 0 : kFlagOutsideBands) |
                                            (rec.Used == 1 ? 0 : kFlagNotInUse) |
                                            (rec.ScanSkip & kFlagScanSkipMask));
     }
-    if (!ok) return false;
+    if (!check.ok()) return false;
 
     auto& image = app.image.gCommData;
     std::copy(slot.begin(), slot.end(), image.begin() + static_cast<std::ptrdiff_t>(address));
@@ -244,7 +289,8 @@ bool SetCommDataByChannel(App& app, int index, ChannelInfo& rec) {
 }
 
 void SetCommDataByFrequency(App& app) {
-    if (!EncodeAllChannels(app)) ReportEncodeFailure(app, "SetCommDataByFrequencyError");
+    EncodeFault fault;
+    if (!EncodeAllChannels(app, fault)) ReportEncodeFailure(app, "SetCommDataByFrequencyError", &fault);
 }
 
 void SetChannelByCommData(App& app, int number, int scanSkip, int target) {

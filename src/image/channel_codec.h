@@ -37,10 +37,11 @@ std::size_t ChannelSlotAddress(int index);
 
 // Encodes one record into the slot of `index` and, for Normal and Limit slots, its flag
 // nibble. Stores the recomputed DCS high bits into the record. Returns false and writes
-// nothing when a value does not fit the slot: a frequency that is not empty, "FFFFFFFFF" or
-// nine digits, a field outside its bits or byte, a scan skip above 3, a name character from
-// 0x80 up. An index outside 0-791 writes nothing.
-bool SetCommDataByChannel(App& app, int index, ChannelInfo& record);
+// nothing when a value does not fit the slot: a damaged frequency or offset text (by
+// ReadStoredFreq), a field outside its bits or byte, a scan skip above 3, a name that is no
+// radio text; `fault` (when given) then gets the first such field. An index outside 0-791
+// writes nothing.
+bool SetCommDataByChannel(App& app, int index, ChannelInfo& record, EncodeFault* fault = nullptr);
 
 // Decodes one slot. Target 0 appends Normal channel `number` (1-758) to the channel table,
 // 1 stores Limit record number - 758 (759-768), 2 and 3 store slot `number` (1-12) of Hyper1

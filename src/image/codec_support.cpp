@@ -1,12 +1,60 @@
 #include "image/codec_support.h"
 
 #include "core/app.h"
+#include "core/lang_texts.h"
 
 namespace kt {
 
-void ReportEncodeFailure(App& app, std::string_view message) {
+namespace {
+
+// "%1" stands for the number. Index 0 of each row is unused (languages count from 1).
+const LangTable& PlaceText(EncodePlace place) {
+    static const LangTable kPlaces[] = {
+        {"", "", ""},
+        {"", "Channel %1", "信道 %1"},
+        {"", "Limit channel %1", "限制信道 %1"},
+        {"", "Hyper1 channel %1", "Hyper1 信道 %1"},
+        {"", "Hyper2 channel %1", "Hyper2 信道 %1"},
+        {"", "Hyper%1", "Hyper%1"},
+        {"", "Communication book entry %1", "通讯录 %1"},
+        {"", "2-Tone code %1", "2-Tone 码 %1"},
+        {"", "5-Tone code %1", "5-Tone 码 %1"},
+        {"", "5-Tone information code %1", "5-Tone 信息码 %1"},
+        {"", "DTMF memory M%1", "DTMF 存储码 M%1"},
+    };
+    return kPlaces[static_cast<std::size_t>(place)];
+}
+
+const LangTable kTextFault = {"", ": holds a character that the radio cannot store.",
+                              "：含有电台无法存储的字符。"};
+const LangTable kValueFault = {"", ": holds a value that the radio cannot store.",
+                               "：数值超出电台可存储的范围。"};
+const LangTable kSeparator = {"", ", ", "，"};
+
+}  // namespace
+
+std::string EncodeFaultText(const App& app, const EncodeFault& fault) {
+    std::string out;
+    if (fault.place != EncodePlace::None) {
+        out = LangPick(app.texts, PlaceText(fault.place));
+        out.replace(out.find("%1"), 2, std::to_string(fault.number));
+        out += LangPick(app.texts, kSeparator);
+    }
+    std::string field;
+    if (fault.captionId != 0)
+        field = fault.optionCaption ? OptionText(app, fault.captionId) : LangText(app, fault.captionId);
+    if (field.empty()) field = fault.field;
+    out += field;
+    out += LangPick(app.texts, fault.text ? kTextFault : kValueFault);
+    return out;
+}
+
+void ReportEncodeFailure(App& app, std::string_view message, const EncodeFault* fault) {
     app.image.gEncodeOK = false;
-    if (app.prompts) app.prompts->Show(message, platform::PromptButtons::Ok);
+    if (!app.prompts) return;
+    std::string text(message);
+    if (fault) text += "\n" + EncodeFaultText(app, *fault);
+    app.prompts->Show(text, platform::PromptButtons::Ok);
 }
 
 int HexDigitValue(char c) {
@@ -22,11 +70,6 @@ bool IsDecimalDigits(std::string_view s) {
         if (c < '0' || c > '9') return false;
     }
     return true;
-}
-
-bool IsImageNameChar(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b != 0x00 && b < 0x80;
 }
 
 std::string ReadImageName(const CommData& image, std::size_t address, std::size_t max,

@@ -13,8 +13,37 @@ struct App;
 
 using CommData = decltype(ImageState::gCommData);
 
-// Clears gEncodeOK and shows the encoder's own failure text (OK button).
-void ReportEncodeFailure(App& app, std::string_view message);
+// Where an encoder refused a value: the record it belongs to and the field. The message
+// names both, in the current language.
+enum class EncodePlace {
+    None,
+    Channel,        // Normal channel `number`
+    LimitChannel,   // Limit record `number`
+    Hyper1Channel,  // slot `number` of Hyper1
+    Hyper2Channel,  // slot `number` of Hyper2
+    Hyper,          // hyper record `number` (1 or 2)
+    BookEntry,      // communication-book entry `number`, as the book dialog numbers it
+    TwoToneCode,    // two-tone code `number`
+    FiveToneCode,   // five-tone code `number`
+    InfoCode,       // five-tone information code `number`
+    DtmfMemory,     // DTMF memory M`number`
+};
+
+struct EncodeFault {
+    EncodePlace place = EncodePlace::None;
+    int number = 0;
+    int captionId = 0;         // the field's caption in the language file
+    std::string_view field;    // the record field, shown when the caption is missing
+    bool text = false;         // a text with a byte the radio cannot store (else a value)
+    bool optionCaption = false;  // the caption is in section "OPTION", not "OTHER"
+};
+
+// The second line of an encoder's failure message: "Channel 3, Name: ...".
+std::string EncodeFaultText(const App& app, const EncodeFault& fault);
+
+// Clears gEncodeOK and shows the encoder's own failure text (OK button), followed by the
+// line that names the field and its record when `fault` is given.
+void ReportEncodeFailure(App& app, std::string_view message, const EncodeFault* fault = nullptr);
 
 // The value of a hexadecimal digit (either case), or -1.
 int HexDigitValue(char c);
@@ -22,10 +51,6 @@ int HexDigitValue(char c);
 
 // True when every character of s is "0"-"9" (and s is not empty).
 bool IsDecimalDigits(std::string_view s);
-
-// Name characters go to the radio one byte each; bytes from 0x80 up stand for characters that
-// take two bytes in the radio's code page, and 0x00 / 0xFF end a name when it is read back.
-bool IsImageNameChar(char c);
 
 // Characters of a name field in the image: from `address`, at most `max` bytes, up to the
 // first 0x00 or 0xFF. `ended` tells whether such a byte was met within the field.

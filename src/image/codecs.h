@@ -39,6 +39,8 @@ void SetDTMFCommuBookByCommData(App& app);
 // Sorts the working book by call ID and renumbers it 0 to 99. False, with the book left as
 // it was, when a call ID holds a character that is neither a hexadecimal digit, blank nor NUL.
 bool SortBookData(App& app);
+// The position of the first entry whose call ID keeps the book from being sorted; -1 for none.
+int FirstUnsortableBookEntry(const App& app);
 
 // Small records.
 void SetEmbeddedInfoByCommData(App& app);

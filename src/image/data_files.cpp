@@ -8,6 +8,7 @@
 #include "core/app.h"
 #include "core/bands.h"
 #include "core/channel_ops.h"
+#include "core/conversions.h"
 #include "core/lang_texts.h"
 #include "image/file_replace.h"
 
@@ -120,33 +121,23 @@ struct ChannelRepairs {
     int repaired = 0;
 };
 
-bool IsStoredDigits(std::string_view s) {
-    if (s.size() != 9) return false;
-    for (const char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-constexpr std::string_view kNoFrequency = "FFFFFFFFF";
-
 // Records that cannot stand in the channel table are left out: a number outside 1..758, a
-// number that an earlier record already has, a receive frequency that is not a stored text.
-// An offset that is no stored text becomes 0 without direction. The count follows.
+// number that an earlier record already has, a damaged receive frequency. A damaged offset
+// becomes 0 without direction. The count follows. Damaged means what the encoder refuses
+// (ReadStoredFreq), so whatever opens without a repair can be written to the radio.
 ChannelRepairs RepairChannels(FileSet& set) {
     ChannelRepairs r;
     std::vector<bool> seen(kMaxChannels + 1, false);
     std::size_t kept = 0;
     for (ChannelInfo& ch : set.channels) {
         const int no = ch.ChannelNo;
-        const std::string_view rx = ch.RxFreq.Raw();
         if (no < 1 || no > static_cast<int>(kMaxChannels) || seen[static_cast<std::size_t>(no)] ||
-            (!IsStoredDigits(rx) && rx != kNoFrequency)) {
+            ReadStoredFreq(ch.RxFreq.Raw()).kind == StoredFreq::Kind::Damaged) {
             ++r.dropped;
             continue;
         }
         seen[static_cast<std::size_t>(no)] = true;
-        const std::string_view offset = ch.Offset.Raw();
-        if (!IsStoredDigits(offset) && offset != kNoFrequency) {
+        if (ReadStoredFreq(ch.Offset.Raw()).kind == StoredFreq::Kind::Damaged) {
             ch.Offset = "000000000";
             ch.OffsetDir = 0;
             ++r.repaired;

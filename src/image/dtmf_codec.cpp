@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/record_text.h"
 #include "core/shared_routines.h"
 #include "image/codecs.h"
 #include "image/settings_bytes.h"
@@ -84,15 +85,27 @@ void GetCode(const App& app, const CodePlace& place, FixedText<N>& code, std::in
 void SetCommDataByDTMF(App& app) {
     DTMFBlock dtmf = app.model.gRadioData.Settings.Dtmf;
     auto& image = app.image.gCommData;
+    // The field being written, for the message.
+    EncodeFault fault;
+    auto field = [&fault](int captionId, std::string_view name, EncodePlace place = EncodePlace::None,
+                          int number = 0) {
+        // The code captions live among the signalling dialogs' texts.
+        fault = EncodeFault{place, number, captionId, name, false, captionId >= 60000};
+    };
     try {
         if (dtmf.Separator < 10 || dtmf.Separator > 15) dtmf.Separator = 14;
         if (dtmf.GroupCode < 10 || dtmf.GroupCode > 15) dtmf.GroupCode = 255;
         if (dtmf.DecodeResponse > 2) dtmf.DecodeResponse = 0;
         if (dtmf.FirstDigitDelay > 250) dtmf.FirstDigitDelay = 0;
+        field(1604, "Separator");
         image[kSettingsBase + 0] = FitByte(dtmf.Separator);
+        field(1605, "GroupCode");
         image[kSettingsBase + 1] = FitByte(dtmf.GroupCode);
+        field(1606, "DecodeResponse");
         image[kSettingsBase + 2] = FitByte(dtmf.DecodeResponse);
+        field(1607, "FirstDigitDelay");
         image[kSettingsBase + 4] = FitByte(dtmf.FirstDigitDelay);
+        field(1609, "ResetTime");
         image[kSettingsBase + 5] = FitByte(dtmf.ResetTime);
 
         // The own ID always goes out with three digits, and the working data keep that form.
@@ -103,28 +116,38 @@ void SetCommDataByDTMF(App& app) {
             ownId = "000";
         }
         app.model.gRadioData.Settings.Dtmf.OwnId = ownId;
+        field(0, "OwnId");
         for (std::size_t i = 0; i < 3; ++i) {
             const char c = ownId[i];
             if (c < '0' || c > '9') throw EncodeFailure{};
             image[kOwnIdBase + i] = static_cast<std::uint8_t>(c - '0');
         }
 
+        field(1612, "SideTone");
         image[kSettingsBase + 0x0D] = FitByte(dtmf.SideTone);
+        field(1610, "PostSendDelay");
         image[kSettingsBase + 0x0E] = FitByte(dtmf.PostSendDelay);
+        field(1611, "PauseTime");
         image[kSettingsBase + 0x0F] = FitByte(dtmf.PauseTime);
 
+        field(60302, "PttIdBegin");
         PutCode(app, kPttIdBegin, dtmf.PttIdBegin.Code.Trimmed(), dtmf.PttIdBegin.Len,
                 kLongCodeMax);
+        field(60303, "PttIdEnd");
         PutCode(app, kPttIdEnd, dtmf.PttIdEnd.Code.Trimmed(), dtmf.PttIdEnd.Len, kLongCodeMax);
+        field(60069, "KillCode");
         PutCode(app, kKillCode, dtmf.KillCode.Code.Trimmed(), dtmf.KillCode.Len,
                 kRemoteCodeMax);
+        field(60093, "StunCode");
         PutCode(app, kStunCode, dtmf.StunCode.Code.Trimmed(), dtmf.StunCode.Len,
                 kRemoteCodeMax);
-        for (std::size_t m = 0; m < dtmf.Codes.size(); ++m)
+        for (std::size_t m = 0; m < dtmf.Codes.size(); ++m) {
+            field(1602, "Code", EncodePlace::DtmfMemory, static_cast<int>(m) + 1);
             PutCode(app, Memory(m), dtmf.Codes[m].Code.Trimmed(), dtmf.Codes[m].Len,
                     kLongCodeMax);
+        }
     } catch (const EncodeFailure&) {
-        settings_bytes::ReportEncodeFailure(app, "SetCommDataByDTMFError");
+        settings_bytes::ReportEncodeFailure(app, "SetCommDataByDTMFError", &fault);
     }
 }
 
@@ -164,7 +187,8 @@ void SetDTMFByCommData(App& app) {
 void SetCommDataByDTMFCommuBook(App& app) {
     // The radio always receives the book in call-ID order.
     if (!SortBookData(app)) {
-        settings_bytes::ReportEncodeFailure(app, "SetCommDataByDTMFCommuBookError");
+        const EncodeFault fault{EncodePlace::BookEntry, FirstUnsortableBookEntry(app), 0, "Call ID", true};
+        settings_bytes::ReportEncodeFailure(app, "SetCommDataByDTMFCommuBookError", &fault);
         return;
     }
     auto& image = app.image.gCommData;
@@ -175,11 +199,11 @@ void SetCommDataByDTMFCommuBook(App& app) {
         if (id.empty() || !platform::IsNumeric(id)) id.clear();
         id.resize(kBookSlot, '\0');
         std::string name = book[n].Name.Trimmed();
-        for (const char c : id + name) {
-            if (c != '\0' && !IsImageNameChar(c)) {
-                settings_bytes::ReportEncodeFailure(app, "SetCommDataByDTMFCommuBookError");
-                return;
-            }
+        if (FindNonRadioTextByte(name) != std::string::npos) {
+            // The call ID is written only when it is a number, so only the name can fail.
+            const EncodeFault fault{EncodePlace::BookEntry, static_cast<int>(n), 1801, "Name", true};
+            settings_bytes::ReportEncodeFailure(app, "SetCommDataByDTMFCommuBookError", &fault);
+            return;
         }
         name.resize(kBookSlot, ' ');
         for (std::size_t j = 0; j < kBookSlot; ++j) {

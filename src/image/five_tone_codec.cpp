@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/app.h"
+#include "core/record_text.h"
 #include "core/shared_routines.h"
 #include "image/codecs.h"
 
@@ -24,7 +25,13 @@ std::uint8_t ToneLengthToSend(std::uint8_t toneLength) {
 
 int MaxCodeLen(bool withName) { return withName ? k5ToneCodeMaxLen : k5TonePttIdMaxLen; }
 
-bool Encode5Tone(App& app) {
+// The field of a code entry that failed: its name when that is no radio text, else its code.
+EncodeFault CodeFault(EncodePlace place, int number, std::string_view name) {
+    if (FindNonRadioTextByte(name) != std::string_view::npos) return {place, number, 1801, "Name", true};
+    return {place, number, 0, "Code", false};
+}
+
+bool Encode5Tone(App& app, EncodeFault& fault) {
     FiveToneBlock t = app.model.gRadioData.Settings.Tone5;
     CommData& image = app.image.gCommData;
 
@@ -37,7 +44,10 @@ bool Encode5Tone(App& app) {
         std::uint8_t digit = 0;
         if (j < t.OwnIdLen) {
             const char c = t.OwnId[j];
-            if (c < '0' || c > '9') return false;
+            if (c < '0' || c > '9') {
+                fault = {EncodePlace::None, 0, 0, "OwnId", false};
+                return false;
+            }
             digit = static_cast<std::uint8_t>(c - '0');
         }
         image[0x0325 + j] = digit;
@@ -48,11 +58,15 @@ bool Encode5Tone(App& app) {
     image[0x032E] = t.ResetTime;
     const std::int16_t words[] = {t.FirstDigitDelay, t.SideTone, t.AniSeparator, t.PauseDigit,
                                   t.PauseTime};
+    constexpr std::string_view kWordFields[] = {"FirstDigitDelay", "SideTone", "AniSeparator", "PauseDigit",
+                                                "PauseTime"};
     for (std::size_t j = 0; j < 5; ++j) {
+        fault = {EncodePlace::None, 0, 0, kWordFields[j], false};
         if (!FitsByte(words[j])) return false;
         image[0x032F + j] = static_cast<std::uint8_t>(words[j]);
     }
     image[0x0334] = app.model.gTone5DecodeTime();
+    fault = {EncodePlace::None, 0, 0, "FirstCodeDelay", false};
     if (!FitsByte(t.FirstCodeDelay)) return false;
     image[0x0335] = static_cast<std::uint8_t>(t.FirstCodeDelay);
 
@@ -60,10 +74,17 @@ bool Encode5Tone(App& app) {
         PutWordLE(image, k5ToneUserFreqsAddress + 2 * i, static_cast<std::uint16_t>(t.UserFreqs[i]));
     }
 
-    if (!SetCommDataBy5ToneCode(app, t.PttIdBegin, k5TonePttIdBeginAddress, false)) return false;
-    if (!SetCommDataBy5ToneCode(app, t.PttIdEnd, k5TonePttIdEndAddress, false)) return false;
+    if (!SetCommDataBy5ToneCode(app, t.PttIdBegin, k5TonePttIdBeginAddress, false)) {
+        fault = {EncodePlace::None, 0, 60302, "PttIdBegin", false, true};
+        return false;
+    }
+    if (!SetCommDataBy5ToneCode(app, t.PttIdEnd, k5TonePttIdEndAddress, false)) {
+        fault = {EncodePlace::None, 0, 60303, "PttIdEnd", false, true};
+        return false;
+    }
     for (std::size_t i = 0; i < t.InfoCodes.size(); ++i) {
         if (!SetCommDataBy5ToneInfoCode(app, t.InfoCodes[i], k5ToneInfoCodesAddress + 32 * i)) {
+            fault = CodeFault(EncodePlace::InfoCode, static_cast<int>(i) + 1, t.InfoCodes[i].Name.Trimmed());
             return false;
         }
     }
@@ -73,6 +94,7 @@ bool Encode5Tone(App& app) {
         }
         // Every entry is written, an empty one too.
         if (!SetCommDataBy5ToneCode(app, t.Codes[k], k5ToneCodesAddress + 32 * k, true)) {
+            fault = CodeFault(EncodePlace::FiveToneCode, static_cast<int>(k), t.Codes[k].Name.Trimmed());
             return false;
         }
     }
@@ -97,7 +119,7 @@ bool SetCommDataBy5ToneInfoCode(App& app, const Tone5InfoCode& info, std::size_t
     for (std::size_t j = 0; j < 7; ++j) {
         std::uint8_t b = 0;
         if (j < name.size()) {
-            if (!IsImageNameChar(name[j])) return false;
+            if (!IsRadioTextByte(name[j])) return false;
             b = static_cast<std::uint8_t>(name[j]);
         }
         image[address + 16 + j] = b;
@@ -125,7 +147,7 @@ bool SetCommDataBy5ToneCode(App& app, Tone5Code& code, std::size_t address, bool
         for (std::size_t j = 0; j < 7; ++j) {
             std::uint8_t b = name.empty() ? 0x00 : 0x20;
             if (j < name.size()) {
-                if (!IsImageNameChar(name[j])) return false;
+                if (!IsRadioTextByte(name[j])) return false;
                 b = static_cast<std::uint8_t>(name[j]);
             }
             image[address + 24 + j] = b;
@@ -135,7 +157,8 @@ bool SetCommDataBy5ToneCode(App& app, Tone5Code& code, std::size_t address, bool
 }
 
 void SetCommDataBy5Tone(App& app) {
-    if (!Encode5Tone(app)) ReportEncodeFailure(app, "SetCommDataBy5ToneError");
+    EncodeFault fault;
+    if (!Encode5Tone(app, fault)) ReportEncodeFailure(app, "SetCommDataBy5ToneError", &fault);
 }
 
 void Set5ToneInfoCodeByCommData(const App& app, Tone5InfoCode& info, std::size_t address) {

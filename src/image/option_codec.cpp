@@ -2,8 +2,10 @@
 // settings records (0x02B0 Hyper1, 0x02C0 Hyper2).
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/app.h"
+#include "core/record_text.h"
 #include "image/codecs.h"
 #include "image/settings_bytes.h"
 
@@ -21,13 +23,11 @@ constexpr std::size_t kPowerOnTextBase = 0x03E0;
 constexpr std::size_t kPowerOnTextSize = 14;
 constexpr std::size_t kHyperBase[2] = {0x02B0, 0x02C0};
 
-// Characters of a text field, one byte each, 0x00 past the end of the text. A character the
-// radio cannot take in one byte fails the encoder.
+// Characters of a text field, one byte each, 0x00 past the end of the text. A text that is
+// no radio text fails the encoder.
 void PutText(std::uint8_t* at, std::size_t size, const std::string& text) {
-    for (std::size_t i = 0; i < size; ++i) {
-        if (i < text.size() && !IsImageNameChar(text[i])) throw EncodeFailure{};
-        at[i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0x00;
-    }
+    if (FindNonRadioTextByte(text) != std::string::npos) throw EncodeFailure{};
+    for (std::size_t i = 0; i < size; ++i) at[i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0x00;
 }
 
 // Bytes up to the first 0x00 or 0xFF (which ends the text with a NUL), at most size of them.
@@ -52,49 +52,68 @@ void SetCommDataByOption(App& app) {
     const DTMFBlock dtmf = app.model.gRadioData.Settings.Dtmf;
     auto& image = app.image.gCommData;
     std::size_t at = kOptionBase;
+    // The field being written, named by its caption in the options dialog, for the message.
+    EncodeFault fault;
     // Each byte is written as soon as it is known to fit, so what came before a failure
     // stays in the image.
-    auto put = [&](long long value) { image[at++] = FitByte(value); };
+    auto put = [&](long long value, int captionId, std::string_view field) {
+        fault.captionId = captionId;
+        fault.field = field;
+        image[at++] = FitByte(value);
+    };
     try {
-        put(opt.DisplayMode);
-        put(opt.SquelchLeft);
-        put(opt.SquelchRight);
-        put(opt.DisplayManner);
-        put(opt.ScanTime);
-        put(opt.ScanMode);
-        put(opt.BackRed);
-        put(opt.BackGreen);
-        put(opt.BackBlue);
-        put(opt.Tbst);
-        put(opt.Tot);
-        put(opt.PttLock);
-        put(opt.AutoPowerOff);
-        put(opt.KeyLight);
-        put(opt.LongPressTime * 10LL);  // tenths of a second in the record, hundredths here
-        put(opt.SubChannelMute);
+        put(opt.DisplayMode, 1702, "DisplayMode");
+        put(opt.SquelchLeft, 1703, "SquelchLeft");
+        put(opt.SquelchRight, 1704, "SquelchRight");
+        put(opt.DisplayManner, 1705, "DisplayManner");
+        put(opt.ScanTime, 1706, "ScanTime");
+        put(opt.ScanMode, 1707, "ScanMode");
+        put(opt.BackRed, 8010, "BackRed");
+        put(opt.BackGreen, 8011, "BackGreen");
+        put(opt.BackBlue, 8012, "BackBlue");
+        put(opt.Tbst, 1708, "Tbst");
+        put(opt.Tot, 1709, "Tot");
+        put(opt.PttLock, 1710, "PttLock");
+        put(opt.AutoPowerOff, 1711, "AutoPowerOff");
+        put(opt.KeyLight, 1725, "KeyLight");
+        // tenths of a second in the record, hundredths here
+        put(opt.LongPressTime * 10LL, 1712, "LongPressTime");
+        put(opt.SubChannelMute, 1713, "SubChannelMute");
         put(opt.TxSpread + 2LL * opt.SetupLock + 4LL * opt.MicLock + 8LL * opt.ClearMemLock +
-            16LL * app.model.gBeepTone() + 32LL * opt.KeyLock + 128LL * opt.DisplaySub);
+                16LL * app.model.gBeepTone() + 32LL * opt.KeyLock + 128LL * opt.DisplaySub,
+            0, "TxSpread SetupLock MicLock ClearMemLock BeepTone KeyLock DisplaySub");
         put(opt.SqlKey + 2LL * opt.TailNoSignal + 4LL * opt.Beep + 8LL * opt.RightBandKey +
-            16LL * app.model.gExtSpeaker() + 32LL * opt.ClkShift + 128LL * opt.Arts);
-        put(dtmf.PreSendDelay);
-        put(dtmf.SendTime);
-        put(opt.TailMode);
-        put(opt.KeyPA);
-        put(opt.KeyPB);
-        put(opt.KeyPC);
-        put(opt.KeyPD);
-        put(opt.PassWordOn);
-        put(opt.RfSquelchLeft);
-        put(opt.RfSquelchRight);
-        for (const std::int32_t scrambler : {opt.Scrambler1, opt.Scrambler2}) {
-            if (scrambler < 0 || scrambler > 0xFFFF) throw EncodeFailure{};
-            put(scrambler % 256);
-            put(scrambler / 256);
+                16LL * app.model.gExtSpeaker() + 32LL * opt.ClkShift + 128LL * opt.Arts,
+            0, "SqlKey TailNoSignal Beep RightBandKey ExtSpeaker ClkShift Arts");
+        put(dtmf.PreSendDelay, 0, "PreSendDelay");
+        put(dtmf.SendTime, 0, "SendTime");
+        put(opt.TailMode, 1718, "TailMode");
+        put(opt.KeyPA, 1719, "KeyPA");
+        put(opt.KeyPB, 1720, "KeyPB");
+        put(opt.KeyPC, 1721, "KeyPC");
+        put(opt.KeyPD, 1722, "KeyPD");
+        put(opt.PassWordOn, 1740, "PassWordOn");
+        put(opt.RfSquelchLeft, 1723, "RfSquelchLeft");
+        put(opt.RfSquelchRight, 1724, "RfSquelchRight");
+        const std::pair<std::int32_t, std::string_view> scramblers[] = {{opt.Scrambler1, "Scrambler1"},
+                                                                         {opt.Scrambler2, "Scrambler2"}};
+        for (int k = 0; k < 2; ++k) {
+            const auto& [value, field] = scramblers[k];
+            fault.captionId = 1744 + k;
+            fault.field = field;
+            if (value < 0 || value > 0xFFFF) throw EncodeFailure{};
+            put(value % 256, 1744 + k, field);
+            put(value / 256, 1744 + k, field);
         }
+        fault.text = true;
+        fault.captionId = 1742;
+        fault.field = "PowerOnText";
         PutText(&image[kPowerOnTextBase], kPowerOnTextSize, opt.PowerOnText.Trimmed());
+        fault.captionId = 1741;
+        fault.field = "PassWord";
         PutText(&image[kPasswordBase], kPasswordSize, opt.PassWord.Trimmed());
     } catch (const EncodeFailure&) {
-        settings_bytes::ReportEncodeFailure(app, "SetCommDataByOptionError");
+        settings_bytes::ReportEncodeFailure(app, "SetCommDataByOptionError", &fault);
     }
 }
 
@@ -159,26 +178,31 @@ void SetCommDataByHyper(App& app, int hyper) {
     const std::size_t h = static_cast<std::size_t>(hyper - 1);
     const HyperSettings w = app.model.gHyperInfo()[h].Settings;
     std::uint8_t* rec = &app.image.gCommData[kHyperBase[h]];
+    EncodeFault fault{EncodePlace::Hyper, hyper, 0, {}, false};
+    auto byte = [&fault](long long value, std::string_view field) {
+        fault.field = field;
+        return FitByte(value);
+    };
     try {
-        rec[0] = FitByte(w.W0);
-        rec[1] = FitByte(w.W1);
-        rec[2] = FitByte(w.W2);
-        rec[3] = FitByte(w.W9);
+        rec[0] = byte(w.W0, "W0");
+        rec[1] = byte(w.W1, "W1");
+        rec[2] = byte(w.W2, "W2");
+        rec[3] = byte(w.W9, "W9");
         settings_bytes::PutWord(&rec[4], w.W3);
         settings_bytes::PutWord(&rec[6], w.W4);
         // The newest-note index travels in the record that the display manner points at.
         if (static_cast<int>(h) == app.model.gOptionInfo().DisplayManner)
-            rec[8] = FitByte(app.model.gNoteLast());
-        rec[9] = FitByte(app.model.gSpeakerMode()[h]);
-        rec[10] = FitByte(w.W7);
-        rec[11] = FitByte(w.W8);
-        rec[13] = FitByte(64LL * w.W10 + 32LL * w.W11 + 16LL * w.W12 + 8LL * w.W13 +
-                          4LL * w.W14 + 2LL * w.W15);
-        rec[14] = FitByte(16LL * w.W20 + 8LL * w.W19 + 4LL * w.W16 + 2LL * w.W17 + w.W18);
+            rec[8] = byte(app.model.gNoteLast(), "NoteLast");
+        rec[9] = byte(app.model.gSpeakerMode()[h], "SpeakerMode");
+        rec[10] = byte(w.W7, "W7");
+        rec[11] = byte(w.W8, "W8");
+        rec[13] = byte(64LL * w.W10 + 32LL * w.W11 + 16LL * w.W12 + 8LL * w.W13 + 4LL * w.W14 + 2LL * w.W15,
+                       "W10-W15");
+        rec[14] = byte(16LL * w.W20 + 8LL * w.W19 + 4LL * w.W16 + 2LL * w.W17 + w.W18, "W16-W20");
     } catch (const EncodeFailure&) {
         // After an earlier failure of the write its message has been shown already.
         if (app.image.gEncodeOK)
-            settings_bytes::ReportEncodeFailure(app, "SetCommDataByHyperError");
+            settings_bytes::ReportEncodeFailure(app, "SetCommDataByHyperError", &fault);
     }
 }
 

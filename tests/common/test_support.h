@@ -47,4 +47,11 @@ void WriteFileBytes(const std::filesystem::path& file, const std::vector<std::ui
 void WriteFileText(const std::filesystem::path& file, std::string_view text);
 std::string ReadFileText(const std::filesystem::path& file);
 
+// An encoder's failure message in English, captions as the language file (if any) gives
+// them: the encoder's own text, then the record and field it names ("Channel 2, Name").
+inline std::string EncoderFault(std::string_view encoder, std::string_view where, bool text) {
+    return std::string(encoder) + "\n" + std::string(where) +
+           (text ? ": holds a character that the radio cannot store." : ": holds a value that the radio cannot store.");
+}
+
 }  // namespace kt::test

@@ -521,6 +521,42 @@ TEST_F(BatchApplyTest, DeleteOutsideTheRangeOnlyDeletes) {
     EXPECT_EQ(ToDisk(table), ToDisk(app.model.gChannels));
 }
 
+// What referred to a deleted channel moves on, as after the channel dialog's delete; an Apply
+// that deletes nothing and writes no receive frequency leaves the references alone.
+TEST_F(BatchApplyTest, DeletingOutsideTheRangeRePointsTheReferences) {
+    struct Case {
+        const char* what;
+        bool deleteOutside;
+        int emergency, priority1, priority2, w3, w4;  // channel numbers after the Apply
+    };
+    const Case cases[] = {
+        {"deleted", true, 50, 50, 30, 50, 50},
+        {"kept", false, 700, 5, 30, 700, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.model.gChannelCount() = 0;
+        AddChannels({5, 10, 30, 50, 700});
+        app.model.gAlertInfo().EmergencyChannel = 700 - 1;
+        app.model.gScanInfo().Priority1 = 5 - 1;
+        app.model.gScanInfo().Priority2 = 30 - 1;
+        for (HyperInfo& h : app.model.gHyperInfo()) {
+            h.Settings.W3 = 700 - 1;
+            h.Settings.W4 = 5 - 1;
+        }
+        BatchInput in = Input({5}, 10, 50);
+        in.deleteOutside = c.deleteOutside;
+        Apply(in);
+        EXPECT_EQ(app.model.gAlertInfo().EmergencyChannel, c.emergency - 1);
+        EXPECT_EQ(app.model.gScanInfo().Priority1, c.priority1 - 1);
+        EXPECT_EQ(app.model.gScanInfo().Priority2, c.priority2 - 1);
+        for (const HyperInfo& h : app.model.gHyperInfo()) {
+            EXPECT_EQ(h.Settings.W3, c.w3 - 1);
+            EXPECT_EQ(h.Settings.W4, c.w4 - 1);
+        }
+    }
+}
+
 TEST_F(BatchApplyTest, AReversedRangeCoversTheSameChannels) {
     BatchInput in = Input({0}, 50, 10);
     in.rxStart = 145.0;

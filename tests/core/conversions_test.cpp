@@ -27,6 +27,12 @@ TEST_F(Conversions, StoredAndShownTextForms) {
         {StoredToOffsetText, "000000000", "0.00000"},
         {StoredToOffsetText, "FFFFFFFFF", "0.00000"},
         {StoredToOffsetText, "", "0.00000"},
+        // A field is read through its trailing blanks; shorter digits lead the nine.
+        {StoredToOffsetText, "0        ", "0.00000"},
+        {StoredToOffsetText, "00006    ", "0.60000"},
+        {StoredToFreText, "01450125 ", "145.01250"},
+        {StoredToFreText, std::string("014561250", 9), "145.61250"},
+        {StoredToFreText, std::string("0145\0    ", 9), "145.00000"},
         {Stored8ToFreText, "01080000", "108.0000"},
         {Stored8ToFreText, "00100000", "10.0000"},
         {Stored8ToFreText, "108.5", "108.5"},  // already a list text: unchanged
@@ -99,6 +105,9 @@ TEST_F(Conversions, DamagedDigitTextsGiveAFixedValueAndAMessage) {
     } cases[] = {
         {StoredToFreText, "01A561250", "136"},
         {StoredToOffsetText, "0000x0000", "0.00000"},
+        {StoredToOffsetText, "0006 0000", "0.00000"},
+        {StoredToFreText, " 14500000", "136"},
+        {StoredToFreText, "-14500000", "136"},
         {Stored8ToFreText, "0108ZZ00", "10.0000"},
     };
     for (const auto& c : cases) {

@@ -26,7 +26,10 @@
 #include "link/link_engine.h"
 #include "platform/prompts.h"
 #include "platform/qt/qt_serial_port.h"
+#include "common/test_support.h"
 #include "radio_sim.h"
+#include "ui/channels/frm_ch_batch_state.h"
+#include "ui/channels/frm_ch_edit_state.h"
 #include "ui/main/radio_commands.h"
 #include "ui/settings/frm_emg.h"
 
@@ -351,12 +354,68 @@ TEST_F(RadioCommandsEndToEnd, FailingEncoderStopsTheWriteBeforeAnythingIsSent) {
 
     radio->MnuWriteData();
 
-    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{Lang(app.texts.gMsgConfirmWrite), "SetCommDataByFrequencyError"}));
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{Lang(app.texts.gMsgConfirmWrite),
+                                                         "SetCommDataByFrequencyError\nChannel 1, RX Frequency: holds a value "
+                                                         "that the radio cannot store."}));
     EXPECT_TRUE(progressCaptions.isEmpty());
     EXPECT_FALSE(radio->port().IsOpen());
     EXPECT_EQ(app.link.gCommMode, link::kModeIdle);
     ProcessEvents(100);
     EXPECT_TRUE(sim.frames().empty());
+}
+
+// The batch's "transmit = receive" stores the offset "0" and eight blanks. The radio, the
+// channel dialog and the data files all read that as offset 0: no message anywhere.
+TEST_F(RadioCommandsEndToEnd, BatchDefaultTransmitIsWrittenShownSavedAndOpenedAsOffsetZero) {
+    test::TempDir dir;
+    app.paths.userDir = dir.path();
+    app.model.gChannelCount() = 0;
+    for (int no = 1; no <= 4; ++no) {
+        AddChannelRecord(app, static_cast<std::int16_t>(no), "145.5", 0, 0);
+        app.model.gChannels[static_cast<std::size_t>(no - 1)].Offset = "000060000";
+        app.model.gChannels[static_cast<std::size_t>(no - 1)].OffsetDir = 2;
+    }
+    ui::FrmCHBatchState batch(app);
+    batch.Load();
+    batch.CommandSelNoneClick();
+    batch.Check(ui::FrmCHBatchState::ItemBox(1)).SetValue(1);  // transmit, "same as receive"
+    batch.Option("Option1_1").SetValue(true);
+    batch.Text("Text1_0").SetText("1");
+    batch.Text("Text1_1").SetText("3");
+    batch.CommandApplyClick();
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(app.model.gChannels[i].Offset.Raw(), "0        ") << i;
+        EXPECT_EQ(app.model.gChannels[i].OffsetDir, 0) << i;
+    }
+
+    prompts.Answer(PromptAnswer::Ok);
+    radio->MnuWriteData();
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{Lang(app.texts.gMsgConfirmWrite), "Write completed successfully."}));
+    const radiosim::Memory memory = sim.memory();
+    for (std::size_t no = 1; no <= 4; ++no) {
+        const std::size_t slot = 0x2000 + 32 * (no - 1);
+        EXPECT_EQ(test::ToHex(&memory[slot], 8), no <= 3 ? "01 45 50 00 00 00 00 00" : "01 45 50 00 00 00 60 00") << no;
+        EXPECT_EQ(memory[slot + 10] & 0x03, no <= 3 ? 0 : 2) << no;  // offset direction
+    }
+
+    prompts.Clear();
+    for (int no = 1; no <= 3; ++no) {
+        app.model.gEditTarget = 0;
+        app.model.gEditChannelNo = static_cast<std::int16_t>(no);
+        ui::FrmCHEditState edit(app);
+        edit.Load();
+        EXPECT_EQ(edit.Text(ui::FrmCHEditState::Text1Name(10)).Text(), "145.50000") << no;  // transmit = receive
+    }
+    EXPECT_TRUE(prompts.texts().empty());
+
+    app.model.gDataFileName = (dir / "batch.dat").string();
+    ASSERT_TRUE(SaveDataFile(app));
+    NewData(app);
+    app.model.gDataFileName = (dir / "batch.dat").string();
+    ASSERT_TRUE(OpenDataFile(app));
+    EXPECT_TRUE(prompts.texts().empty());
+    EXPECT_EQ(app.model.gChannels[0].Offset.Raw(), "0        ");
+    EXPECT_FALSE(IsDataModified(app));
 }
 
 TEST_F(RadioCommandsEndToEnd, CancelAtTheConfirmationOrNoPortLeavesEverythingAsItWas) {

@@ -46,13 +46,14 @@ TEST(BookFile, DecodingNumbersByPositionKeepsTheTextsAndIgnoresATail) {
     for (std::size_t k = 0; k < kBookSize; ++k) EXPECT_EQ(read.book[k].Number, static_cast<int>(k));
 }
 
-TEST(BookFile, ShortFilesAndForeignCallIdsAreRefused) {
+TEST(BookFile, ShortFilesForeignCallIdsAndNamesTheRadioCannotStoreAreRefused) {
     struct Case {
         const char* what;
         std::size_t size;
-        int entry;          // entry whose Call ID is spoilt, -1 for none
+        int entry;          // entry whose Call ID or name is spoilt, -1 for none
         std::string callId;
         BookFileRead::Status status;
+        std::string name = "";  // "" leaves the name as it is
     };
     const std::vector<Case> cases = {
         {"empty", 0, -1, "", BookFileRead::Status::TooShort},
@@ -62,15 +63,21 @@ TEST(BookFile, ShortFilesAndForeignCallIdsAreRefused) {
         {"last entry", 1400, 99, "1234\x7F", BookFileRead::Status::BadCallId},
         {"high byte", 1400, 0, "\xB1", BookFileRead::Status::BadCallId},
         {"digits blanks and NULs", 1400, 3, std::string(" 1\0\0 ", 5), BookFileRead::Status::Ok},
+        {"Latin name", 1400, 4, "1", BookFileRead::Status::BadName, "CAF\xC9"},
+        {"two-byte name", 1400, 98, "2", BookFileRead::Status::BadName, "\xB1\xA1"},
+        {"lower case and marks: the radio takes them", 1400, 6, "3", BookFileRead::Status::Ok, "ab-c!"},
+        {"high bytes after the end of the name are never read", 1400, 7, "4", BookFileRead::Status::Ok,
+         std::string("AB\0\xE9\xE9  ", 7)},
     };
     for (const Case& c : cases) {
         BookTable book = FreshBook();
         if (c.entry >= 0) book[static_cast<std::size_t>(c.entry)].CallId = c.callId;
+        if (!c.name.empty()) book[static_cast<std::size_t>(c.entry)].Name = c.name;
         std::vector<std::uint8_t> bytes = EncodeBookFile(book);
         bytes.resize(c.size);
         const BookFileRead read = DecodeBookFile(bytes);
         EXPECT_EQ(read.status, c.status) << c.what;
-        if (c.status == BookFileRead::Status::BadCallId) {
+        if (c.status == BookFileRead::Status::BadCallId || c.status == BookFileRead::Status::BadName) {
             EXPECT_EQ(read.badEntry, c.entry) << c.what;
         }
     }

@@ -12,6 +12,7 @@
 namespace kt {
 namespace {
 
+using test::EncoderFault;
 using test::ImageFixtureApp;
 
 ChannelInfo Channel(int no, std::string_view rx) {
@@ -214,27 +215,29 @@ TEST(ChannelCodec, Names) {
     EXPECT_EQ(f.app->model.gChannels[0].Name.Raw(), std::string("AB\0    ", 7));
 }
 
-// Each case breaks one record among good ones: the encode stops there with one message and
-// the signalling ranges stay blank.
+// Each case breaks one record among good ones: the encode stops there with one message that
+// names the channel and the field, and the signalling ranges stay blank.
 TEST(ChannelCodec, ValuesThatDoNotFitFailTheEncode) {
     struct Case {
         const char* what;
         void (*spoil)(ChannelInfo&);
+        const char* field;  // as the message names it without a language file
     };
     const Case cases[] = {
-        {"two-byte name character", [](ChannelInfo& c) { c.Name = "A\xB0"; }},
-        {"scan skip 4", [](ChannelInfo& c) { c.ScanSkip = 4; }},
-        {"scan skip -1", [](ChannelInfo& c) { c.ScanSkip = -1; }},
-        {"step 256", [](ChannelInfo& c) { c.Step = 256; }},
-        {"bandwidth 4", [](ChannelInfo& c) { c.Bandwidth = 4; }},
-        {"DTMF code 16", [](ChannelInfo& c) { c.DtmfCode = 16; }},
-        {"DCS 512", [](ChannelInfo& c) { c.En_CDCSS = 512; }},
-        {"DCS -1", [](ChannelInfo& c) { c.De_CDCSS = -1; }},
-        {"scrambler -1", [](ChannelInfo& c) { c.Scrambler = -1; }},
-        {"eight digits", [](ChannelInfo& c) { c.RxFreq = "01450000"; }},
-        {"letters", [](ChannelInfo& c) { c.RxFreq = "01450000A"; }},
-        {"offset not digits", [](ChannelInfo& c) { c.Offset = "0006 0000"; }},
-        {"offset short", [](ChannelInfo& c) { c.Offset = "60000"; }},
+        {"two-byte name character", [](ChannelInfo& c) { c.Name = "A\xB0"; }, "Name"},
+        {"Latin name character", [](ChannelInfo& c) { c.Name = "caf\xE9"; }, "Name"},
+        {"scan skip 4", [](ChannelInfo& c) { c.ScanSkip = 4; }, "ScanSkip"},
+        {"scan skip -1", [](ChannelInfo& c) { c.ScanSkip = -1; }, "ScanSkip"},
+        {"step 256", [](ChannelInfo& c) { c.Step = 256; }, "Step"},
+        {"bandwidth 4", [](ChannelInfo& c) { c.Bandwidth = 4; }, "Bandwidth"},
+        {"DTMF code 16", [](ChannelInfo& c) { c.DtmfCode = 16; }, "DtmfCode"},
+        {"DCS 512", [](ChannelInfo& c) { c.En_CDCSS = 512; }, "En_CDCSS"},
+        {"DCS -1", [](ChannelInfo& c) { c.De_CDCSS = -1; }, "De_CDCSS"},
+        {"scrambler -1", [](ChannelInfo& c) { c.Scrambler = -1; }, "Scrambler"},
+        {"blank inside", [](ChannelInfo& c) { c.RxFreq = "0145 0000"; }, "RxFreq"},
+        {"letters", [](ChannelInfo& c) { c.RxFreq = "01450000A"; }, "RxFreq"},
+        {"offset not digits", [](ChannelInfo& c) { c.Offset = "0006 0000"; }, "Offset"},
+        {"offset with a sign", [](ChannelInfo& c) { c.Offset = "-60000"; }, "Offset"},
     };
     for (const Case& c : cases) {
         ImageFixtureApp f;
@@ -246,12 +249,56 @@ TEST(ChannelCodec, ValuesThatDoNotFitFailTheEncode) {
         AddChannel(*f.app, Channel(3, "014500000"));
         SetCommDataByAllData(*f.app);
         EXPECT_FALSE(f.app->image.gEncodeOK) << c.what;
-        EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"SetCommDataByFrequencyError"}) << c.what;
+        const bool text = std::string_view(c.field) == "Name";
+        EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{EncoderFault(
+                                         "SetCommDataByFrequencyError", std::string("Channel 2, ") + c.field, text)})
+            << c.what;
         EXPECT_EQ(f.At(0x0100), 0xF0) << c.what;               // channel 1 only
         EXPECT_EQ(f.Hex(0x2020, 4), "00 00 00 00") << c.what;  // the bad one wrote nothing
         EXPECT_EQ(f.Hex(0x2040, 4), "00 00 00 00") << c.what;  // nor anything after it
         EXPECT_EQ(f.At(0x038D), 0xFF) << c.what;               // two-tone not encoded
     }
+}
+
+// The message names a Limit record or hyper slot by its own number.
+TEST(ChannelCodec, FailureNamesTheTableAndNumberOfTheRecord) {
+    struct Case {
+        const char* where;
+        ChannelInfo& (*record)(App&);
+    };
+    const Case cases[] = {
+        {"Limit channel 4", [](App& a) -> ChannelInfo& { return a.model.gLimitChannels()[3]; }},
+        {"Hyper1 channel 2", [](App& a) -> ChannelInfo& { return a.model.gHyperInfo()[0].LowerSlots[1]; }},
+        {"Hyper2 channel 9", [](App& a) -> ChannelInfo& { return a.model.gHyperInfo()[1].UpperSlots[2]; }},
+    };
+    for (const Case& c : cases) {
+        ImageFixtureApp f;
+        NewData(*f.app);
+        ChannelInfo& rec = c.record(*f.app);
+        rec.Used = 1;
+        rec.Name = "\xC0";
+        SetCommDataByFrequency(*f.app);
+        EXPECT_EQ(f.prompts.texts(),
+                  std::vector<std::string>{EncoderFault("SetCommDataByFrequencyError", std::string(c.where) + ", Name", true)})
+            << c.where;
+    }
+}
+
+// A stored frequency or offset is read by one rule: trailing blanks do not count, and a
+// shorter digit text is the leading digits of the nine (the batch's offset "0" is 0).
+TEST(ChannelCodec, ShorterDigitTextsAreTheLeadingDigits) {
+    ImageFixtureApp f;
+    ChannelInfo ch = Channel(1, "01450125");  // 145.0125 MHz without its 10 Hz digit
+    ch.Offset = "0";
+    AddChannel(*f.app, ch);
+    ch = Channel(2, "014500000");
+    ch.Offset = "00006";  // 0.6 MHz
+    AddChannel(*f.app, ch);
+    SetCommDataByFrequency(*f.app);
+    EXPECT_TRUE(f.prompts.texts().empty());
+    EXPECT_EQ(f.Hex(0x2000, 8), "01 45 01 25 00 00 00 00");
+    EXPECT_EQ(f.Hex(0x2020, 8), "01 45 00 00 00 00 60 00");
+    EXPECT_EQ(f.At(0x0100), 0x00);  // both in band and in use
 }
 
 TEST(ChannelCodec, FailureWithoutPromptsStillClearsTheFlag) {

@@ -1,6 +1,7 @@
 // The blank image, the encode-all and decode-all drivers and the radio's band type.
 #include <gtest/gtest.h>
 
+#include "core/lang_texts.h"
 #include "image_test_support.h"
 
 namespace kt {
@@ -44,7 +45,8 @@ TEST(CommData, ChannelFailureSkipsTheSignallingEncoders) {
     m.gRadioData.Settings.Tone5.Standard = 3;
     SetCommDataByAllData(*f.app);
     EXPECT_FALSE(f.app->image.gEncodeOK);
-    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"SetCommDataByFrequencyError"});
+    EXPECT_EQ(f.prompts.texts(),
+              std::vector<std::string>{test::EncoderFault("SetCommDataByFrequencyError", "Channel 1, Name", true)});
     EXPECT_EQ(f.Hex(0x0300, 2), "00 00");
     EXPECT_EQ(f.At(0x0322), 0x00);
     EXPECT_EQ(f.At(0x0380), 0xFF);
@@ -61,7 +63,8 @@ TEST(CommData, ChannelFailureStillLeavesTheAlertEncoded) {
     m.gChannels[0].Used = 1;
     m.gChannels[0].RxFreq = "14500000X";  // not BCD: the channel encoder fails
     SetCommDataByAllData(*f.app);
-    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"SetCommDataByFrequencyError"});
+    EXPECT_EQ(f.prompts.texts(),
+              std::vector<std::string>{test::EncoderFault("SetCommDataByFrequencyError", "Channel 1, RxFreq", false)});
     EXPECT_EQ(f.At(0x03A0), 2);
     EXPECT_EQ(f.At(0x03A3), 9);
 }
@@ -76,7 +79,8 @@ TEST(CommData, OptionFailureStillEncodesBothHyperRecordsAndStopsTheRest) {
     m.gRadioData.Settings.Dtmf.SideTone = 1;
     SetCommDataByAllData(*f.app);
     EXPECT_FALSE(f.app->image.gEncodeOK);
-    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"SetCommDataByOptionError"});
+    EXPECT_EQ(f.prompts.texts(),
+              std::vector<std::string>{test::EncoderFault("SetCommDataByOptionError", "LongPressTime", false)});
     bool hyperWritten = false;
     for (std::size_t a = 0x02B0; a < 0x02D0; ++a) hyperWritten = hyperWritten || f.At(a) != 0;
     EXPECT_TRUE(hyperWritten);
@@ -134,6 +138,39 @@ TEST(CommData, RadioBandTypeRebuildsTheBandTablesAndRedraws) {
     f.app->link.gRadioBandType = 0;
     ApplyRadioBandType(*f.app);
     EXPECT_EQ(f.app->bands.gRxBandLow[0], 136.0);
+}
+
+// With the shipped language files the message names the field by the caption the user
+// sees, in the current language.
+TEST(CommData, FailureMessageNamesTheFieldInBothLanguages) {
+    struct Case {
+        int lang;
+        const char* channelText;
+        const char* bookText;
+    };
+    const Case cases[] = {
+        {1, "SetCommDataByFrequencyError\nChannel 7, Channel Name: holds a character that the radio cannot store.",
+         "SetCommDataByDTMFCommuBookError\nCommunication book entry 0, Name: holds a character that the radio "
+         "cannot store."},
+        {2, "SetCommDataByFrequencyError\n信道 7，信道名称：含有电台无法存储的字符。",
+         "SetCommDataByDTMFCommuBookError\n通讯录 0，名称：含有电台无法存储的字符。"},
+    };
+    for (const Case& c : cases) {
+        ImageFixtureApp f;
+        f.app->paths.programDir = KT_BIN_DIR;
+        SetLanguage(f.app->texts, c.lang);
+        Model& m = f.app->model;
+        m.gChannelCount() = 1;
+        m.gChannels[0].ChannelNo = 7;
+        m.gChannels[0].Used = 1;
+        m.gChannels[0].RxFreq = "014500000";
+        m.gChannels[0].Name = "Caf\xE9";
+        SetCommDataByFrequency(*f.app);
+        m.gBook()[0].CallId = "1";
+        m.gBook()[0].Name = "\xB0";
+        SetCommDataByDTMFCommuBook(*f.app);
+        EXPECT_EQ(f.prompts.texts(), (std::vector<std::string>{c.channelText, c.bookText})) << c.lang;
+    }
 }
 
 }  // namespace

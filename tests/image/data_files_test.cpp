@@ -168,6 +168,10 @@ TEST_F(DataFileTest, DamagedChannelRecordsAreRepairedWithOneMessage) {
         {"receive frequency not a number", {{1, 2, "ABCDEFGHI", nullptr}, {3, 4, "14561 250", nullptr}}, {1, 3}, 2, 0},
         {"no frequency stays", {{1, 2, "FFFFFFFFF", nullptr}}, {1, 2, 3, 4}, 0, 0},
         {"offset not a number", {{3, 4, nullptr, "-00060000"}}, {1, 2, 3, 4}, 0, 1},
+        // What the encoder takes is no damage: the batch's offset "0" and blanks, a shorter
+        // digit text, a blank receive text (no frequency, as "FFFFFFFFF").
+        {"offsets the encoder takes", {{3, 4, nullptr, "0"}, {2, 3, nullptr, "00006"}}, {1, 2, 3, 4}, 0, 0},
+        {"no receive text stays", {{1, 2, "", nullptr}}, {1, 2, 3, 4}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,6 +200,9 @@ TEST_F(DataFileTest, DamagedChannelRecordsAreRepairedWithOneMessage) {
             const auto first = std::find_if(saved.begin(), saved.end(),
                                             [&](const ChannelInfo& s) { return s.ChannelNo == ch.ChannelNo; });
             EXPECT_EQ(ch.RxFreq.Raw(), first->RxFreq.Raw());
+            if (c.repaired == 0) {
+                EXPECT_EQ(ch.Offset.Raw(), first->Offset.Raw());
+            }
         }
         EXPECT_EQ(numbers, c.kept);
         EXPECT_FALSE(IsDataModified(*app));

@@ -77,7 +77,7 @@ TEST_F(DtmfCodecTest, OneByteFieldOutOfRangeFails) {
     Dtmf().PauseTime = 256;
     SetCommDataByDTMF(app);
     EXPECT_FALSE(app.image.gEncodeOK);
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"SetCommDataByDTMFError"});
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByDTMFError", "PauseTime", false)});
 }
 
 TEST_F(DtmfCodecTest, OwnIdIsPaddedToThreeDigits) {
@@ -100,7 +100,7 @@ TEST_F(DtmfCodecTest, OwnIdIsPaddedToThreeDigits) {
         EXPECT_EQ(app.image.gEncodeOK, c.ok);
         EXPECT_EQ(Dtmf().OwnId.Trimmed(), c.working);
         if (c.ok) EXPECT_EQ(Bytes(0x02E7, 3), c.bytes);
-        else EXPECT_EQ(prompts.texts(), std::vector<std::string>{"SetCommDataByDTMFError"});
+        else EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByDTMFError", "OwnId", false)});
     }
 }
 
@@ -196,7 +196,8 @@ TEST_F(DtmfCodecTest, BadCodesFailTheEncode) {
             continue;
         }
         EXPECT_FALSE(app.image.gEncodeOK);
-        EXPECT_EQ(prompts.texts(), std::vector<std::string>{"SetCommDataByDTMFError"});
+        EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault(
+                                       "SetCommDataByDTMFError", c.kill ? "KillCode" : "DTMF memory M4, Code", false)});
     }
 }
 
@@ -275,7 +276,8 @@ TEST_F(BookCodecTest, UnsortableCallIdFailsAndLeavesTheBook) {
     Book()[8].Number = 500;  // never taken as a position
     SetCommDataByDTMFCommuBook(app);
     EXPECT_FALSE(app.image.gEncodeOK);
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"SetCommDataByDTMFCommuBookError"});
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByDTMFCommuBookError",
+                                                                           "Communication book entry 8, Call ID", true)});
     EXPECT_EQ(Book()[7].CallId.Trimmed(), "9");
     EXPECT_EQ(Book()[8].Number, 500);
     EXPECT_EQ(Bytes(0x1980, 8), "00 00 00 00 00 00 00 00");
@@ -288,7 +290,8 @@ TEST_F(BookCodecTest, NameCharacterOfTwoBytesFailsTheEncode) {
     Book()[1].Name = "C\xB0";
     SetCommDataByDTMFCommuBook(app);
     EXPECT_FALSE(app.image.gEncodeOK);
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"SetCommDataByDTMFCommuBookError"});
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByDTMFCommuBookError",
+                                                                           "Communication book entry 1, Name", true)});
     EXPECT_EQ(Book()[1].Number, 1);  // sorted before the failure
 }
 

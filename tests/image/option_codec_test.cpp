@@ -27,7 +27,8 @@ TEST_F(OptionCodecTest, LongPressTimeIsSentInHundredths) {
             EXPECT_EQ(At(0x028E), c.byte);
             EXPECT_TRUE(prompts.texts().empty());
         } else {
-            EXPECT_EQ(prompts.texts(), std::vector<std::string>{"SetCommDataByOptionError"});
+            EXPECT_EQ(prompts.texts(),
+                      std::vector<std::string>{test::EncoderFault("SetCommDataByOptionError", "LongPressTime", false)});
             // The bytes before the failing one are in place, the ones after it are not.
             EXPECT_EQ(At(0x028D), 0x03);
             EXPECT_EQ(At(0x028F), 0x00);
@@ -88,7 +89,7 @@ TEST_F(OptionCodecTest, ScramblersAreSixteenBitValues) {
         const char* bytes;
     };
     for (const Case c : {Case{4660, 0, true, "34 12 00 00"}, Case{0, 65535, true, "00 00 FF FF"},
-                         Case{65536, 0, false, ""}, Case{0, -1, false, ""}}) {
+                         Case{65536, 0, false, "Scrambler1"}, Case{0, -1, false, "Scrambler2"}}) {
         SCOPED_TRACE(c.first);
         app = App{};
         app.prompts = &prompts;
@@ -100,7 +101,8 @@ TEST_F(OptionCodecTest, ScramblersAreSixteenBitValues) {
         if (c.ok) {
             EXPECT_EQ(Bytes(0x029C, 4), c.bytes);
         } else {
-            EXPECT_EQ(prompts.texts(), std::vector<std::string>{"SetCommDataByOptionError"});
+            EXPECT_EQ(prompts.texts(),
+                      std::vector<std::string>{test::EncoderFault("SetCommDataByOptionError", c.bytes, false)});
         }
     }
     app = App{};
@@ -116,7 +118,7 @@ TEST_F(OptionCodecTest, AnyOptionByteOutsideOneByteFails) {
     app.model.gOptionInfo().PassWordOn = 1;
     SetCommDataByOption(app);
     EXPECT_FALSE(app.image.gEncodeOK);
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"SetCommDataByOptionError"});
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByOptionError", "KeyPD", false)});
     EXPECT_EQ(Bytes(0x0297, 3), "05 00 00");
 }
 
@@ -157,10 +159,12 @@ TEST_F(OptionCodecTest, TextCharacterOfTwoBytesFailsTheEncode) {
         const char* what;
         const char* password;
         const char* powerOnText;
+        const char* field;
     };
     const Case cases[] = {
-        {"power-on text", "1234", "Hi\xB0"},
-        {"password", "12\xC4", "Welcome"},
+        {"power-on text", "1234", "Hi\xB0", "PowerOnText"},
+        {"Latin power-on text", "1234", "Caf\xE9", "PowerOnText"},
+        {"password", "12\xC4", "Welcome", "PassWord"},
     };
     for (const Case& c : cases) {
         app = App{};
@@ -171,7 +175,8 @@ TEST_F(OptionCodecTest, TextCharacterOfTwoBytesFailsTheEncode) {
         app.model.gOptionInfo().PowerOnText = c.powerOnText;
         SetCommDataByOption(app);
         EXPECT_FALSE(app.image.gEncodeOK) << c.what;
-        EXPECT_EQ(prompts.texts(), std::vector<std::string>{"SetCommDataByOptionError"}) << c.what;
+        EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByOptionError", c.field, true)})
+            << c.what;
     }
 }
 
@@ -242,7 +247,7 @@ TEST_F(HyperCodecTest, WordThatDoesNotFitItsByteFailsTheEncode) {
     app.model.gHyperInfo()[1].Settings.W8 = 256;
     SetCommDataByHyper(app, 2);
     EXPECT_FALSE(app.image.gEncodeOK);
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"SetCommDataByHyperError"});
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByHyperError", "Hyper2, W8", false)});
 
     // After an earlier failure of the same write, no second message.
     prompts.Clear();

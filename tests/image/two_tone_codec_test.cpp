@@ -98,7 +98,8 @@ TEST(TwoToneCodec, NameCharacterThatDoesNotFitFails) {
     f.app->model.gRadioData.Settings.Tone5.Codes[0].Empty = 0;
     SetCommDataBySignal(*f.app);
     EXPECT_FALSE(f.app->image.gEncodeOK);
-    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"SetCommDataBy2ToneError"});
+    EXPECT_EQ(f.prompts.texts(),
+              std::vector<std::string>{test::EncoderFault("SetCommDataBy2ToneError", "2-Tone code 3, Name", true)});
     EXPECT_EQ(f.At(0x0380), 0xFE);  // five-tone ran before it
 }
 

@@ -323,8 +323,13 @@ TEST_F(FrmCommuBookTest, AFailedImportShowsTheMessageAndChangesNothing) {
     Book()[7].Name = std::string_view("OLD\0   ", 7);
     BookTable spoilt = Book();
     spoilt[5].CallId = std::string_view("12A\0 ", 5);
+    BookTable latin = Book();
+    latin[9].CallId = std::string_view("9\0   ", 5);
+    latin[9].Name = "CAF\xC9";
     const auto shortFile = dir / "short.cb";
     const auto foreign = dir / "foreign.cb";
+    const auto latinNames = dir / "latin.cb";
+    WriteFileBytes(latinNames, EncodeBookFile(latin));
     const auto missing = dir / "missing.cb";
     std::vector<std::uint8_t> half = EncodeBookFile(spoilt);
     half.resize(700);
@@ -340,6 +345,8 @@ TEST_F(FrmCommuBookTest, AFailedImportShowsTheMessageAndChangesNothing) {
         {shortFile, FileError()},
         {missing, FileError()},
         {foreign, FileError() + "\n" + LangText(app, 3007) + " 5: Call ID"},
+        {latinNames, FileError() + "\nCommunication book entry 9, " + LangText(app, 1801) +
+                         ": holds a character that the radio cannot store."},
     };
     for (const Case& c : cases) {
         prompts.Clear();

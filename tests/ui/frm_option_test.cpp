@@ -359,22 +359,61 @@ TEST_F(FrmOptionTest, PowerOnBoxesTakeOneCharacterAndMoveOn) {
     EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(dialog, "Text1_3"));
     EXPECT_EQ(dialog.state().Text("Text1_2").Text(), "A");
 
-    // A character above 126 is taken but keeps the focus; one that needs more than a byte is
-    // refused.
+    // A character the radio cannot store (from 0x80 up: Latin or Chinese) is refused at once
+    // with a message naming the field; the focus stays.
     auto* box3 = Find<QLineEdit>(dialog, "Text1_3");
     const auto typeChar = [box3](const char* utf8) {
         box3->selectAll();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(utf8));
         QApplication::sendEvent(box3, &press);
+        QCoreApplication::processEvents();
     };
     box3->setFocus();
-    typeChar("\u4e2d");
-    EXPECT_EQ(box3->text(), "c");
-    typeChar("\u00e9");
-    EXPECT_EQ(box3->text(), QString::fromUtf8("\u00e9"));
-    EXPECT_EQ(QApplication::focusWidget(), box3);
+    const std::string refused = LangText(app, 1742) + ": holds a character that the radio cannot store.";
+    for (const char* typed : {"\u00e9", "\u4e2d"}) {
+        prompts.Clear();
+        typeChar(typed);
+        EXPECT_EQ(box3->text(), "c") << typed;
+        EXPECT_EQ(QApplication::focusWidget(), box3) << typed;
+        EXPECT_EQ(prompts.texts(), std::vector<std::string>{refused}) << typed;
+    }
+    // Handed over whole (a drop or an input method) it is refused the same way.
+    prompts.Clear();
+    box3->selectAll();
+    box3->insert(QString::fromUtf8("\u00e9"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box3->text(), "");
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{refused});
+    box3->insert("c");
     Click(dialog, "CommandOK");
-    EXPECT_EQ(app.model.gOptionInfo().PowerOnText.Trimmed(), "WeA\xe9ome");
+    EXPECT_EQ(app.model.gOptionInfo().PowerOnText.Trimmed(), "WeAcome");
+}
+
+// A power-on text or password loaded with a byte the radio cannot store is shown, but OK
+// refuses it by name and stores nothing, so Write never meets it.
+TEST_F(FrmOptionTest, OkRefusesALoadedTextTheRadioCannotStore) {
+    struct Case {
+        const char* powerOn;
+        const char* password;
+        const char* box;
+        int caption;
+    };
+    const Case cases[] = {
+        {"Caf\xE9", "1234", "Text1_3", FrmOptionState::kPowerOnCaption},
+        {"Welcome", "12\xB0", "Text2", FrmOptionState::kPassWordCaption},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        Option().PowerOnText = c.powerOn;
+        Option().PassWord = c.password;
+        const auto before = Bytes();
+        auto state = Loaded();
+        prompts.Clear();
+        EXPECT_EQ(state->CommandOK(), c.box);
+        EXPECT_EQ(Bytes(), before);
+        EXPECT_EQ(prompts.texts(),
+                  std::vector<std::string>{LangText(app, c.caption) + ": holds a character that the radio cannot store."});
+    }
 }
 
 }  // namespace

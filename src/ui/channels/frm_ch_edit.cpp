@@ -37,8 +37,6 @@ constexpr int kHeight = 6600;
 
 constexpr int Row(int i) { return kRowTop + i * kRowStep; }
 
-bool NameChar(char32_t c) { return AsciiPrintable(c) && c != U'\\' && c != U'~'; }
-
 // A name box takes one character and hands the focus on, so a name is typed in one go.
 class NameBoxAdvance final : public QObject {
 public:
@@ -50,7 +48,7 @@ protected:
         auto* e = static_cast<QKeyEvent*>(event);
         if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         const QString text = e->text();
-        if (text.size() != 1 || !NameChar(text.at(0).unicode())) return false;
+        if (text.size() != 1 || !RadioNameChar(text.at(0).unicode())) return false;
         static_cast<QObject*>(box_)->event(e);  // the character first (a full box drops it)
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(box_, &tab);
@@ -225,7 +223,7 @@ void FrmCHEdit::InstallKeyRules() {
         if (i == 0 || i == 1) {
             input.accept = DecimalChar;
         } else if (i <= 9) {
-            input.accept = NameChar;
+            input.accept = RadioNameChar;
             b->installEventFilter(new NameBoxAdvance(b));  // runs after the box's own filter
         }
         InstallBoxInput(b, input);

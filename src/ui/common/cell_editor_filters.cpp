@@ -10,13 +10,15 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include "ui/common/dialog_input.h"
+
 namespace kt::ui {
 
 bool CharPassesRule(TextRule rule, char32_t code) {
     if (code > 127) return false;
     if (code < 32 || code == 127) return true;
     if (rule == TextRule::Frequency) return (code >= '0' && code <= '9') || code == '.';
-    return code != '~' && code != '\\';
+    return RadioNameChar(code);
 }
 
 QString FilterTextByRule(TextRule rule, const QString& text) {

@@ -31,11 +31,18 @@ bool DtmfChar(char32_t c) {
     return DigitChar(c) || (c >= 'A' && c <= 'D') || (c >= 'a' && c <= 'd') || c == '*' || c == '#';
 }
 bool AsciiPrintable(char32_t c) { return c >= 32 && c <= 126; }
+bool RadioNameChar(char32_t c) { return IsRadioTextInput(c) && c != U'\\' && c != U'~'; }
 
 namespace {
 
 bool Takes(const BoxInput& input, char32_t c) {
     return input.accept ? input.accept(c) : AsciiPrintable(c);
+}
+
+bool HasNonAscii(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() > 127) return true;
+    return false;
 }
 
 bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
@@ -56,6 +63,7 @@ public:
     State validate(QString& text, int& pos) const override {
         QString kept = FilterBoxText(input_, text);
         if (kept == text && (input_.maxLength <= 0 || kept.size() <= input_.maxLength)) return Acceptable;
+        if (kept != text && input_.refusedNonAscii && HasNonAscii(text)) input_.refusedNonAscii();
         qsizetype cursor = FilterBoxText(input_, text.left(pos)).size();
         if (input_.maxLength > 0 && kept.size() > input_.maxLength) {
             // What was just typed or pasted ends at the cursor: cut it to the room left.
@@ -105,8 +113,10 @@ protected:
                 if (e->modifiers().testFlag(Qt::ControlModifier)) break;
                 for (const QChar c : text) {
                     const char32_t code = c.unicode();
-                    if (code >= 32 && code != 127 && !Takes(input_, input_.upperCase ? QChar(c).toUpper().unicode() : code))
+                    if (code >= 32 && code != 127 && !Takes(input_, input_.upperCase ? QChar(c).toUpper().unicode() : code)) {
+                        if (input_.refusedNonAscii && code > 127) input_.refusedNonAscii();
                         return true;
+                    }
                 }
                 break;
             }

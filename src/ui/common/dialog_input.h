@@ -29,6 +29,9 @@ bool DecimalChar(char32_t c);     // "0"-"9" and "."
 bool HexChar(char32_t c);         // "0"-"9", "A"-"F", "a"-"f"
 bool DtmfChar(char32_t c);        // "0"-"9", "A"-"D", "a"-"d", "*", "#"
 bool AsciiPrintable(char32_t c);  // 32 to 126
+// A typed character of a radio text's box (names, power-on text): what the radio can store
+// (IsRadioTextInput), less "\\" and "~".
+bool RadioNameChar(char32_t c);
 
 struct BoxInput {
     CharRule accept;                  // null: AsciiPrintable
@@ -40,6 +43,9 @@ struct BoxInput {
     // pasted text is filtered first and then cut to the room left. Use this instead of the
     // box's own length limit, which cuts before the rules see the text.
     int maxLength = 0;
+    // Called once for each key or text handed to the box of which a character above 127 was
+    // refused: the boxes of radio texts tell the user why such a character does not appear.
+    std::function<void()> refusedNonAscii{};
 };
 
 // Installs the rules on the box. Idempotent per box (a second call replaces the rules).

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "core/app.h"
+#include "core/record_text.h"
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
 #include "ui/settings/settings_dialog_support.h"
@@ -83,16 +84,17 @@ void FrmOption::Build() {
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(1);
         BoxInput input;
-        // Characters above 126 are taken as they are, as long as the text keeps one byte a
-        // character; only printable ASCII moves on.
-        input.accept = [](char32_t c) {
-            return (AsciiPrintable(c) && c != U'\\' && c != U'~') || (c >= 0xA0 && c <= 0xFF);
+        // A character the radio cannot store is refused with a message that names the field.
+        input.accept = RadioNameChar;
+        input.refusedNonAscii = [this] {
+            QMetaObject::invokeMethod(this, [this] { state_.RadioTextRefused(FrmOptionState::kPowerOnCaption); },
+                                      Qt::QueuedConnection);
         };
         input.selectAllOnFocus = true;
         InstallBoxInput(box, input);
         // Typing fills the boxes one after another.
         connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (!text.isEmpty() && AsciiPrintable(text.front().unicode())) focusNextChild();
+            if (!text.isEmpty() && IsRadioTextInput(text.front().unicode())) focusNextChild();
         });
     }
     (new QLabel(this))->setObjectName("Label2");

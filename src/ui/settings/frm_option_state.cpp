@@ -6,6 +6,7 @@
 #include "core/app.h"
 #include "core/lang_texts.h"
 #include "core/record_text.h"
+#include "image/codec_support.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 
@@ -276,6 +277,12 @@ std::optional<std::int64_t> FrmOptionState::HzTextToScrambler(const std::string&
     return platform::RoundHalfEven(*hz * 2 / 0.7324);
 }
 
+void FrmOptionState::RadioTextRefused(int captionId) {
+    if (!app_.prompts) return;
+    const EncodeFault fault{EncodePlace::None, 0, captionId, {}, true};
+    app_.prompts->Show(EncodeFaultText(app_, fault), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+}
+
 std::optional<std::string> FrmOptionState::CommandOK() {
     std::array<std::int32_t, 2> scramblers{};
     for (int k = 0; k < 2; ++k) {
@@ -292,19 +299,33 @@ std::optional<std::string> FrmOptionState::CommandOK() {
         scramblers[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(*stored);
     }
 
+    // The texts as record bytes; each must be a radio text (the boxes refuse typed
+    // characters that are not, but a loaded text may hold them).
+    std::string pass = RecordTextFromDisplay(Text("Text2").Text()).value_or(std::string());
+    std::string power;
+    std::optional<std::string> refusedBox;
+    for (int k = 0; k < 14; ++k) {
+        const std::string shown = Text(PowerOnBox(k)).Text();
+        const std::string bytes = RecordTextFromDisplay(shown).value_or(shown);
+        if (!refusedBox && FindNonRadioTextByte(bytes) != std::string::npos) refusedBox = PowerOnBox(k);
+        power += bytes.empty() ? std::string(" ") : bytes;
+    }
+    int refusedCaption = kPowerOnCaption;
+    if (!refusedBox && FindNonRadioTextByte(pass) != std::string::npos) {
+        refusedBox = "Text2";
+        refusedCaption = kPassWordCaption;
+    }
+    if (refusedBox) {
+        RadioTextRefused(refusedCaption);
+        return refusedBox;
+    }
+
     OptionInfo& edit = app_.model.gOptionEdit;
     edit.Scrambler1 = scramblers[0];
     edit.Scrambler2 = scramblers[1];
     edit.PassWordOn = static_cast<std::int16_t>(Check("Check2").Value());
-    std::string pass = RecordTextFromDisplay(Text("Text2").Text()).value_or(std::string());
     if (pass.size() < 7) pass.push_back('\0');
     edit.PassWord = pass;
-    std::string power;
-    for (int k = 0; k < 14; ++k) {
-        const std::string shown = Text(PowerOnBox(k)).Text();
-        const std::string bytes = RecordTextFromDisplay(shown).value_or(std::string());
-        power += bytes.empty() ? std::string(" ") : bytes;
-    }
     edit.PowerOnText = power;
     app_.model.gBeepTone() = static_cast<std::int16_t>(List(Combo(28)).ListIndex());
     app_.model.gExtSpeaker() = static_cast<std::int16_t>(Check(CheckName(8)).Value());

@@ -39,9 +39,6 @@ constexpr int kLabelGap = 100;
 constexpr int kButtonTop = 6960, kButtonWidth = 1215, kButtonHeight = 375;
 constexpr int kGridWidth = 4935;
 
-// The name editor takes every printable character but "\" and "~".
-bool NameChar(char32_t c) { return c >= 32 && c <= 126 && c != U'\\' && c != U'~'; }
-
 }  // namespace
 
 Frm2Tone::Frm2Tone(App& app, QWidget* parent)
@@ -82,7 +79,7 @@ Frm2Tone::Frm2Tone(App& app, QWidget* parent)
     const BoxInput tone{DecimalChar, false, true, true, true};
     codeGrid_->SetColumnInput(1, tone);
     codeGrid_->SetColumnInput(2, tone);
-    codeGrid_->SetColumnInput(3, BoxInput{NameChar, false, true, true, true});
+    codeGrid_->SetColumnInput(3, BoxInput{RadioNameChar, false, true, true, true});
     codeGrid_->Sync();
     setWindowTitle(QString::fromStdString(state_.Caption()));
     for (int tab = 0; tab < 2; ++tab) SSTab1->setTabText(tab, QString::fromStdString(state_.TabCaption(tab)));
