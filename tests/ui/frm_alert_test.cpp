@@ -16,13 +16,6 @@ class FrmAlertTest : public test::SettingsDialogFixture {
 protected:
     AlertInfo& Alert() { return app.model.gAlertInfo(); }
 
-    void Channels(std::initializer_list<int> numbers) {
-        app.model.gChannelCount() = 0;
-        for (int no : numbers) {
-            app.model.gChannels[static_cast<std::size_t>(app.model.gChannelCount()++)].ChannelNo =
-                static_cast<std::int16_t>(no);
-        }
-    }
     void DtmfInUse(std::initializer_list<int> memories) {
         for (auto& code : app.model.gRadioData.Settings.Dtmf.Codes) code.Len = 0;
         for (int m : memories) app.model.gRadioData.Settings.Dtmf.Codes[static_cast<std::size_t>(m - 1)].Len = 3;

@@ -84,6 +84,15 @@ protected:
 
     std::vector<std::uint8_t> Bytes() const { return ToDisk(app.model.gRadioData); }
 
+    // The channel table holds these channel numbers, in this order.
+    void Channels(std::initializer_list<int> numbers) {
+        app.model.gChannelCount() = 0;
+        for (int no : numbers) {
+            app.model.gChannels[static_cast<std::size_t>(app.model.gChannelCount()++)].ChannelNo =
+                static_cast<std::int16_t>(no);
+        }
+    }
+
     std::unique_ptr<ui::frmMain> window;
 };
 
