@@ -8,6 +8,7 @@
 #include "core/lang_texts.h"
 #include "print/printer_seam.h"
 #include "ui/common/form_mirror.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 
 namespace kt::print {
@@ -90,7 +91,7 @@ bool FrmPrintListState::Command1Click() {
 FrmPrintList::FrmPrintList(App& app, PrinterSeam& seam, QWidget* parent) : QDialog(parent), state_(app, seam) {
     setObjectName("FrmPrintList");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(QFont("Arial", 9));
+    setFont(ui::ProgramFont(app));
     state_.owner = this;
 
     struct Place {

@@ -13,6 +13,7 @@
 #include "core/app.h"
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -66,7 +67,7 @@ private:
 FrmCHEdit::FrmCHEdit(App& app, QWidget* parent) : QDialog(parent), app_(app), state_(app) {
     setObjectName("FrmCHEdit");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(QFont("Arial", 9));
+    setFont(ProgramFont(app));
     setFixedSize(TwipsToPixelsX(kWidth), TwipsToPixelsY(kHeight));
 
     CreateWidgets();

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -86,15 +87,17 @@ void ApplyToWidget(const App& app, QWidget* widget) {
     if (auto* tabs = qobject_cast<QTabWidget*>(widget)) ApplyToTabs(app, tabs);
 }
 
-void ApplyFont(const App& app, QWidget* form) {
-    QFont font = form->font();
+// `font` in the language's family and size; a missing or bad text leaves its part as it is.
+QFont WithLanguageFont(const App& app, QFont font) {
     const QString family = Text(app, 20);
     if (!family.isEmpty()) font.setFamily(family);
     bool ok = false;
     const int size = Text(app, 21).trimmed().toInt(&ok);
     if (ok && size > 0) font.setPointSize(size);
-    form->setFont(font);
+    return font;
 }
+
+void ApplyFont(const App& app, QWidget* form) { form->setFont(WithLanguageFont(app, form->font())); }
 
 }  // namespace
 
@@ -117,6 +120,8 @@ QString PlainToolTip(const QString& text) {
     // Escaped, with its line breaks and blanks kept.
     return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
 }
+
+QFont ProgramFont(const App& app) { return WithLanguageFont(app, QFont(QStringLiteral("Arial"), 9)); }
 
 void SetTextIds(QObject* object, int captionId, int toolTipId) {
     if (auto* menu = qobject_cast<QMenu*>(object)) object = menu->menuAction();

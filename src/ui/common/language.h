@@ -1,6 +1,7 @@
 // Applies the current language to a window whose widgets carry text identifiers.
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -28,6 +29,10 @@ QString StripMnemonic(const QString& caption);
 // text, so such a text is handed over already escaped. Tool tips from the language files
 // also lose their mnemonic marker first.
 QString PlainToolTip(const QString& text);
+
+// The program's font, the same in every window and dialog: the language's font (texts 20
+// and 21) over Arial 9, the font the dialogs are laid out for.
+QFont ProgramFont(const App& app);
 
 // Marks a widget, action or menu with its caption and tool tip identifiers (0: none).
 void SetTextIds(QObject* object, int captionId, int toolTipId = 0);

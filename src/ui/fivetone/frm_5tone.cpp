@@ -22,6 +22,7 @@
 #include "ui/fivetone/release_focus.h"
 #include "ui/common/code_list_grid.h"
 #include "ui/common/grid_control.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 #include "ui/fivetone/frm_5tone_def_ts.h"
 #include "ui/fivetone/call_code_builder.h"
@@ -50,9 +51,7 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, int x, int y, int w, in
 Frm5Tone::Frm5Tone(App& app, QWidget* parent) : QDialog(parent), app_(app), state_(app) {
     setObjectName("Frm5Tone");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont f("Arial");
-    f.setPointSize(9);
-    setFont(f);
+    setFont(ProgramFont(app));
     BuildControls();
 
     state_.onFocus = [this](const std::string& name) { FocusControl(name); };

@@ -54,6 +54,7 @@ FrmComSet::FrmComSet(App& app, QWidget* parent, std::optional<platform::SerialPo
       app_(app),
       sources_(std::move(sources)) {
     setObjectName("FrmComSet");
+    setFont(ProgramFont(app));
     setFixedSize(TwipsToPixelsX(3720), TwipsToPixelsY(1830));
 
     Label1 = new QLabel(this);

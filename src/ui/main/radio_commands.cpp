@@ -88,6 +88,7 @@ FrmProgress::FrmProgress(App& app, QWidget* owner) : QDialog(owner), app_(app) {
     setObjectName("FrmProgress");
     MakeFixedDialog(this, false);
     setModal(true);
+    setFont(ProgramFont(app));
     setFixedSize(X(4860), Y(1845));
 
     ProgressBar1 = new QProgressBar(this);
@@ -174,6 +175,7 @@ FrmPassWord::FrmPassWord(const App& app, const std::string& current, QWidget* ow
     setObjectName("FrmPassWord");
     MakeFixedDialog(this, true);
     setModal(true);
+    setFont(ProgramFont(app));
     setFixedSize(X(3660), Y(1470));
 
     Text1 = new QLineEdit(this);
