@@ -7,13 +7,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QSet>
 #include <QTabWidget>
-#include <QTextDocument>
+#include <QTranslator>
 #include <QVariant>
 #include <QWidget>
 
@@ -171,6 +174,30 @@ void SetHelpButtonText(const App& app, QWidget* form) {
 void SetCloseHelpTexts(const App& app, QWidget* form) {
     SetCloseButtonText(app, form);
     SetHelpButtonText(app, form);
+}
+
+QtTranslations::QtTranslations() = default;
+
+// A translator removes itself from the application when it goes.
+QtTranslations::~QtTranslations() = default;
+
+bool QtTranslations::Follow(int langIndex) {
+    installed_.clear();
+    if (langIndex != 2) return true;
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    bool all = true;
+    // Buttons and dialogs, then the serial port's error texts.
+    for (const char* catalogue : {"qtbase", "qtserialport"}) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(chinese, QString::fromLatin1(catalogue), QStringLiteral("_"), folder) &&
+            QCoreApplication::installTranslator(translator.get())) {
+            installed_.push_back(std::move(translator));
+        } else {
+            all = false;
+        }
+    }
+    return all;
 }
 
 }  // namespace kt::ui

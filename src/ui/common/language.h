@@ -1,12 +1,17 @@
-// Applies the current language to a window whose widgets carry text identifiers.
+// The current language in the windows: the texts of widgets that carry text identifiers,
+// the program's font, and Qt's own texts.
 #pragma once
 
 #include <QFont>
 #include <QList>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class QObject;
 class QTabWidget;
+class QTranslator;
 class QWidget;
 
 namespace kt {
@@ -50,5 +55,24 @@ void ApplyLanguageToForm(const App& app, QWidget* form);
 void SetCloseButtonText(const App& app, QWidget* form);
 void SetHelpButtonText(const App& app, QWidget* form);
 void SetCloseHelpTexts(const App& app, QWidget* form);
+
+// Qt's own texts (standard buttons, file, print and page-setup dialogs) in the program's
+// language, from Qt's translations in the Qt translations folder. They stay installed on the
+// application while this object lives.
+class QtTranslations {
+public:
+    QtTranslations();
+    ~QtTranslations();
+    QtTranslations(const QtTranslations&) = delete;
+    QtTranslations& operator=(const QtTranslations&) = delete;
+
+    // Replaces the translations installed before with those of `langIndex` (1 English: Qt's
+    // own texts need none, 2 Chinese); false when a translation is missing (Qt's texts then
+    // stay English).
+    bool Follow(int langIndex);
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> installed_;
+};
 
 }  // namespace kt::ui
