@@ -24,6 +24,8 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTreeWidget>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -294,6 +296,33 @@ TEST_P(LayoutFitTest, EveryTextOfEveryDialogFitsItsControl) {
         }
         dialog->hide();
     }
+}
+
+// In the channel dialog every label stands in the row of its control and ends 100 twips left
+// of it, whatever the length of its caption.
+TEST_P(LayoutFitTest, EveryChannelDialogLabelEndsLeftOfItsControl) {
+    SetLanguage(app.texts, GetParam());
+    test::PrepareEveryDialogData(app);
+    FrmCHEdit dialog(app);
+    dialog.show();
+    QApplication::processEvents();
+    std::map<QString, QString> controls = {
+        {"Label1_0", "Text1_0"}, {"Label1_1", "Combo2"}, {"Label1_2", "Text1_2"}, {"Label1_3", "Text1_10"}};
+    for (int i = 0; i <= 16; ++i) controls[QString("Label2_%1").arg(i)] = QString("Combo1_%1").arg(i);
+    int checked = 0;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->isHidden() || label->objectName() == "Label4") continue;  // the own-tone caption stands above its box
+        SCOPED_TRACE(label->objectName().toStdString());
+        ASSERT_EQ(controls.count(label->objectName()), 1u);
+        const QWidget* control = dialog.control(controls[label->objectName()].toStdString());
+        ASSERT_NE(control, nullptr);
+        const QRect text = label->geometry();
+        EXPECT_GE(text.width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+        EXPECT_EQ(text.right() + 1, control->x() - TwipsToPixelsX(100));
+        EXPECT_LE(std::abs(text.center().y() - control->geometry().center().y()), 1);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 15);  // rows: receive, transmit, name and the twelve lists
 }
 
 // The walk reaches every dialog the menus, toolbar and tree open.
