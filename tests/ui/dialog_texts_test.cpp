@@ -1,5 +1,5 @@
-// What the dialogs say beyond their own captions: Qt's own texts (message-box buttons, file
-// dialogs) in the program's language.
+// What the dialogs say beyond their own captions: the mnemonics of every dialog, and Qt's
+// own texts (message-box buttons, file dialogs) in the program's language.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -7,11 +7,16 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <functional>
+#include <map>
 
+#include "every_dialog.h"
 #include "core/default_data.h"
 #include "platform/qt/qt_prompts.h"
 #include "shipped_language_fixture.h"
@@ -23,6 +28,41 @@ namespace kt::ui {
 namespace {
 
 class DialogTextsTest : public test::ShippedLanguageFixture {};
+
+// Alt and a letter reach one control of a dialog, in both languages. Hidden controls count
+// too (pages, controls a choice shows), so what a dialog shows later cannot bring a clash.
+// One clash is left as it is: the print selection's "&Clear All" and "&Cancel" are both
+// built-in captions the program must show as they are, and none of that dialog's captions
+// comes from the language files.
+TEST_F(DialogTextsTest, EveryDialogHasDistinctMnemonics) {
+    const auto builtInClash = [](const std::string& dialog, const QKeySequence& key) {
+        return dialog == "FrmPrintList" && key == QKeySequence::mnemonic("&C");
+    };
+    for (int lang : {1, 2}) {
+        SetLanguage(app.texts, lang);
+        test::PrepareEveryDialogData(app);
+        for (const test::DialogCase& c : test::EveryDialog()) {
+            SCOPED_TRACE(c.name + (lang == 1 ? " in English" : " in Chinese"));
+            test::OpenedDialog opened = c.open(app);
+            QStringList captions;
+            for (QWidget* w : opened.dialog->findChildren<QWidget*>()) {
+                if (w->window() != opened.dialog) continue;  // a list's popup
+                if (auto* button = qobject_cast<QAbstractButton*>(w)) captions.append(button->text());
+                if (auto* box = qobject_cast<QGroupBox*>(w)) captions.append(box->title());
+                if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy()) captions.append(label->text());
+                if (auto* tabs = qobject_cast<QTabBar*>(w))
+                    for (int i = 0; i < tabs->count(); ++i) captions.append(tabs->tabText(i));
+            }
+            std::map<QKeySequence, QString> seen;
+            for (const QString& caption : captions) {
+                const QKeySequence key = QKeySequence::mnemonic(caption);
+                if (key.isEmpty() || builtInClash(c.name, key)) continue;
+                EXPECT_EQ(seen.count(key), 0u) << caption.toStdString() << " and " << seen[key].toStdString();
+                seen[key] = caption;
+            }
+        }
+    }
+}
 
 // Runs `look` on the modal window that `open` brings up, then closes it.
 void OnModal(const std::function<void()>& open, const std::function<void(QWidget*)>& look) {
