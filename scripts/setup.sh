@@ -6,6 +6,7 @@ pkgs=(cmake ninja-build g++ pkg-config
       libgl-dev libglx-dev
       libgtest-dev libgmock-dev googletest libbenchmark-dev
       xvfb xauth xdotool fonts-wqy-microhei fonts-liberation2 poppler-utils
+      qt6-translations-l10n  # Qt's own buttons and dialogs in Chinese
       clang libclang-rt-14-dev)  # the fuzz targets: clang and its libFuzzer runtime
 missing=()
 for p in "${pkgs[@]}"; do

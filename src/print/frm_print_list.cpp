@@ -8,6 +8,7 @@
 #include "core/lang_texts.h"
 #include "print/printer_seam.h"
 #include "ui/common/form_mirror.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 
 namespace kt::print {
@@ -92,17 +93,18 @@ bool FrmPrintListState::Command1Click() {
 FrmPrintList::FrmPrintList(App& app, PrinterSeam& seam, QWidget* parent) : QDialog(parent), state_(app, seam) {
     setObjectName("FrmPrintList");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(QFont("Arial", 9));
+    setFont(ui::ProgramFont(app));
     state_.owner = this;
 
     struct Place {
         const char* name;
         int x, y, w, h;
     };
+    // The book and embedded-information boxes are wide enough for their English captions.
     const Place boxes[] = {{"Check1_0", 480, 480, 3975, 225},  {"Check1_3", 480, 840, 1935, 225},
                            {"Check1_4", 480, 1200, 1935, 225}, {"Check1_5", 480, 1560, 1935, 225},
-                           {"Check1_6", 480, 1920, 1935, 225}, {"Check1_7", 480, 2280, 1935, 225},
-                           {"Check1_8", 480, 2640, 1935, 225}, {"Check1_9", 480, 3000, 3255, 225},
+                           {"Check1_6", 480, 1920, 1935, 225}, {"Check1_7", 480, 2280, 2055, 225},
+                           {"Check1_8", 480, 2640, 2055, 225}, {"Check1_9", 480, 3000, 3255, 225},
                            {"Check1_1", 480, 3720, 1935, 225}, {"Check1_2", 480, 4080, 1935, 225}};
     for (const Place& p : boxes) {
         auto* box = new QCheckBox(this);

@@ -195,7 +195,8 @@ TEST_F(LinkDialogTest, HelpTextFromTheStartLanguage) {
     for (const char* key : {"9010", "9011", "9012", "9013"})
         expected += "\n" + platform::GetProfileString(dir / "language" / "english.ini", "MSG", key, "", 255);
     EXPECT_EQ(dialog.Text1->toPlainText().toStdString(), expected);
-    EXPECT_FALSE(dialog.Text1->isEnabled());
+    EXPECT_TRUE(dialog.Text1->isReadOnly());
+    EXPECT_TRUE(dialog.Text1->isEnabled());  // readable, not greyed
 
     // The language chosen later does not change it.
     app.texts.gLangIndex = 2;

@@ -1,5 +1,5 @@
 // An App with the shipped language files in a folder of its own, band type 0, the built-in
-// message tables, a per-user store of its own and scripted message boxes.
+// message, button and print tables, a per-user store of its own and scripted message boxes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,6 +34,7 @@ protected:
         SetBandTypeTexts(app, 0);
         InitMessageTexts(app.texts);
         InitButtonTexts(app.texts);
+        InitPrintText(app.texts);
         app.prompts = &prompts;
     }
 

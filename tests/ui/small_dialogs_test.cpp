@@ -239,7 +239,9 @@ TEST_F(ModelDialogTest, ShowsModelAndBandText) {
     EXPECT_EQ(dialog.Combo1[1]->itemText(0), "Band 1");
     EXPECT_EQ(dialog.Combo1[1]->itemText(1), "Band 2");
     EXPECT_EQ(dialog.Combo1[1]->currentIndex(), 0);
-    EXPECT_FALSE(dialog.Text1->isEnabled());
+    // Read-only, not disabled: the ranges show in the normal text colour.
+    EXPECT_TRUE(dialog.Text1->isReadOnly());
+    EXPECT_TRUE(dialog.Text1->isEnabled());
     EXPECT_EQ(dialog.Text1->toPlainText(), "Rx(136 - 174 MHz) Tx(136 - 174 MHz)\nRx(220 - 260 MHz)\n"
                                            "Rx(350 - 399 MHz)\nRx(400 - 470 MHz) Tx(400 - 470 MHz)");
     // Choosing "Band 2" shows its ranges at once and changes nothing else.

@@ -63,6 +63,8 @@ PromptAnswer QtPrompts::Show(std::string_view text, PromptButtons buttons, Promp
     QPointer<QMessageBox> box = new QMessageBox(parent_);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     box->setTextFormat(Qt::PlainText);
+    // A window of its own takes the application's font: give it the program's.
+    if (parent_) box->setFont(parent_->window()->font());
     box->setWindowTitle(FromUtf8(title.empty() ? kProgramTitle : title));
     box->setText(FromUtf8(text));
     box->setIcon(ToQtIcon(icon));

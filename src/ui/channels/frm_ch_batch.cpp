@@ -14,6 +14,7 @@
 #include "core/app.h"
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
+#include "ui/common/language.h"
 #include "ui/common/text_menu_hook.h"
 #include "ui/common/twips.h"
 
@@ -65,7 +66,7 @@ void FrmCHBatch::Build() {
     setObjectName("FrmCHBatch");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(QFont("Arial", 9));
+    setFont(ProgramFont(app_));
     setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
 
     // Range row.

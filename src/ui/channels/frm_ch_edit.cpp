@@ -13,6 +13,7 @@
 #include "core/app.h"
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -64,7 +65,7 @@ private:
 FrmCHEdit::FrmCHEdit(App& app, QWidget* parent) : QDialog(parent), app_(app), state_(app) {
     setObjectName("FrmCHEdit");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(QFont("Arial", 9));
+    setFont(ProgramFont(app));
     setFixedSize(TwipsToPixelsX(kWidth), TwipsToPixelsY(kHeight));
 
     CreateWidgets();
@@ -199,15 +200,10 @@ void FrmCHEdit::PlaceLabels() {
     place("Label1_2", "Text1_2");
     place("Label1_3", "Text1_10");
     place("Label2_16", "Combo1_16");
-    for (int i = 0; i <= 14; ++i) {
+    // Each list's label, FM/AM included, ends kLabelGap left of its list.
+    for (int i = 0; i <= 15; ++i) {
         if (i == 11) continue;
         place("Label2_" + std::to_string(i), FrmCHEditState::Combo1Name(i));
-    }
-    // FM/AM keeps its place at the left of the label column.
-    if (QWidget* fm = control("Label2_15")) {
-        fm->adjustSize();
-        const QWidget* list = control("Combo1_15");
-        fm->move(TwipsToPixelsX(120), list->y() + (list->height() - fm->height()) / 2);
     }
     // The own-tone caption stands above its box.
     if (QWidget* l = control("Label4")) l->adjustSize();

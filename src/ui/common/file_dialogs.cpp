@@ -32,6 +32,7 @@ namespace {
 
 std::optional<QString> RunDialog(QWidget* parent, const FileDialogRequest& request, bool save) {
     QFileDialog dialog(parent);
+    if (parent) dialog.setFont(parent->window()->font());  // the program's, not the application's
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Saving over an existing file asks nothing: the Save command asks its own question.

@@ -7,12 +7,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QSet>
 #include <QTabWidget>
-#include <QTextDocument>
+#include <QTranslator>
 #include <QVariant>
 #include <QWidget>
 
@@ -86,15 +90,17 @@ void ApplyToWidget(const App& app, QWidget* widget) {
     if (auto* tabs = qobject_cast<QTabWidget*>(widget)) ApplyToTabs(app, tabs);
 }
 
-void ApplyFont(const App& app, QWidget* form) {
-    QFont font = form->font();
+// `font` in the language's family and size; a missing or bad text leaves its part as it is.
+QFont WithLanguageFont(const App& app, QFont font) {
     const QString family = Text(app, 20);
     if (!family.isEmpty()) font.setFamily(family);
     bool ok = false;
     const int size = Text(app, 21).trimmed().toInt(&ok);
     if (ok && size > 0) font.setPointSize(size);
-    form->setFont(font);
+    return font;
 }
+
+void ApplyFont(const App& app, QWidget* form) { form->setFont(WithLanguageFont(app, form->font())); }
 
 }  // namespace
 
@@ -117,6 +123,8 @@ QString PlainToolTip(const QString& text) {
     // Escaped, with its line breaks and blanks kept.
     return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
 }
+
+QFont ProgramFont(const App& app) { return WithLanguageFont(app, QFont(QStringLiteral("Arial"), 9)); }
 
 void SetTextIds(QObject* object, int captionId, int toolTipId) {
     if (auto* menu = qobject_cast<QMenu*>(object)) object = menu->menuAction();
@@ -166,6 +174,30 @@ void SetHelpButtonText(const App& app, QWidget* form) {
 void SetCloseHelpTexts(const App& app, QWidget* form) {
     SetCloseButtonText(app, form);
     SetHelpButtonText(app, form);
+}
+
+QtTranslations::QtTranslations() = default;
+
+// A translator removes itself from the application when it goes.
+QtTranslations::~QtTranslations() = default;
+
+bool QtTranslations::Follow(int langIndex) {
+    installed_.clear();
+    if (langIndex != 2) return true;
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    bool all = true;
+    // Buttons and dialogs, then the serial port's error texts.
+    for (const char* catalogue : {"qtbase", "qtserialport"}) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(chinese, QString::fromLatin1(catalogue), QStringLiteral("_"), folder) &&
+            QCoreApplication::installTranslator(translator.get())) {
+            installed_.push_back(std::move(translator));
+        } else {
+            all = false;
+        }
+    }
+    return all;
 }
 
 }  // namespace kt::ui

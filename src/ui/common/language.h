@@ -1,11 +1,17 @@
-// Applies the current language to a window whose widgets carry text identifiers.
+// The current language in the windows: the texts of widgets that carry text identifiers,
+// the program's font, and Qt's own texts.
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class QObject;
 class QTabWidget;
+class QTranslator;
 class QWidget;
 
 namespace kt {
@@ -29,6 +35,10 @@ QString StripMnemonic(const QString& caption);
 // also lose their mnemonic marker first.
 QString PlainToolTip(const QString& text);
 
+// The program's font, the same in every window and dialog: the language's font (texts 20
+// and 21) over Arial 9, the font the dialogs are laid out for.
+QFont ProgramFont(const App& app);
+
 // Marks a widget, action or menu with its caption and tool tip identifiers (0: none).
 void SetTextIds(QObject* object, int captionId, int toolTipId = 0);
 // Marks each tab of a tab widget with its caption and tool tip identifiers (0: none).
@@ -45,5 +55,24 @@ void ApplyLanguageToForm(const App& app, QWidget* form);
 void SetCloseButtonText(const App& app, QWidget* form);
 void SetHelpButtonText(const App& app, QWidget* form);
 void SetCloseHelpTexts(const App& app, QWidget* form);
+
+// Qt's own texts (standard buttons, file, print and page-setup dialogs) in the program's
+// language, from Qt's translations in the Qt translations folder. They stay installed on the
+// application while this object lives.
+class QtTranslations {
+public:
+    QtTranslations();
+    ~QtTranslations();
+    QtTranslations(const QtTranslations&) = delete;
+    QtTranslations& operator=(const QtTranslations&) = delete;
+
+    // Replaces the translations installed before with those of `langIndex` (1 English: Qt's
+    // own texts need none, 2 Chinese); false when a translation is missing (Qt's texts then
+    // stay English).
+    bool Follow(int langIndex);
+
+private:
+    std::vector<std::unique_ptr<QTranslator>> installed_;
+};
 
 }  // namespace kt::ui

@@ -9,6 +9,7 @@
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
 #include "ui/fivetone/release_focus.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -27,9 +28,7 @@ W* Make(QWidget* parent, const char* name, int x, int y, int w, int h) {
 FrmSpecial::FrmSpecial(App& app, Frm5ToneState& five, QWidget* parent) : QDialog(parent), state_(app, five) {
     setObjectName("FrmSpecial");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont f("Arial");
-    f.setPointSize(9);
-    setFont(f);
+    setFont(ProgramFont(app));
     resize(TwipsToPixelsX(7095), TwipsToPixelsY(3255));
 
     auto* frame1 = Make<QGroupBox>(this, "Frame1", 0, 120, 6975, 1815);

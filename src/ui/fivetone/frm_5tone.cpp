@@ -22,6 +22,7 @@
 #include "ui/fivetone/release_focus.h"
 #include "ui/common/code_list_grid.h"
 #include "ui/common/grid_control.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 #include "ui/fivetone/frm_5tone_def_ts.h"
 #include "ui/fivetone/call_code_builder.h"
@@ -50,9 +51,7 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, int x, int y, int w, in
 Frm5Tone::Frm5Tone(App& app, QWidget* parent) : QDialog(parent), app_(app), state_(app) {
     setObjectName("Frm5Tone");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont f("Arial");
-    f.setPointSize(9);
-    setFont(f);
+    setFont(ProgramFont(app));
     BuildControls();
 
     state_.onFocus = [this](const std::string& name) { FocusControl(name); };
@@ -111,15 +110,17 @@ void Frm5Tone::BuildControls() {
     // Left column: own ID and the settings lists 1 to 10.
     MakeBox(this, "Text2", 2300, 120, 1800, 300);
     for (int i = 0; i <= 12; ++i) Make<QLabel>(this, Name("Label1", i), 0, 0, 100, 100);
-    for (int i = 1; i <= 10; ++i) Make<QComboBox>(this, Name("Combo1", i), 2300, 120 + 400 * i, 1800, 315);
+    // Wide enough for the longest response, "Alert + Transpond".
+    for (int i = 1; i <= 10; ++i) Make<QComboBox>(this, Name("Combo1", i), 2300, 120 + 400 * i, 1875, 315);
 
     // Information codes, with the decode time, first code delay and side tone below them.
     auto* frame2 = Make<QGroupBox>(this, "Frame2", 4500, 60, 6000, 2500);
     Make<QLabel>(frame2, "Label3", 0, 0, 100, 100);
     Make<QComboBox>(frame2, "Combo6", 2200, 300, 1000, 315);
     auto* frame3 = Make<QGroupBox>(frame2, "Frame3", 120, 700, 5760, 1700);
-    Make<QComboBox>(frame3, "Combo7_0", 1300, 300, 1700, 315);
-    Make<QComboBox>(frame3, "Combo7_1", 1300, 800, 1700, 315);
+    // Function and response as wide as the settings' lists, for the same responses.
+    Make<QComboBox>(frame3, "Combo7_0", 1300, 300, 1875, 315);
+    Make<QComboBox>(frame3, "Combo7_1", 1300, 800, 1875, 315);
     Make<QLabel>(frame3, "Label4_0", 0, 0, 100, 100);
     Make<QLabel>(frame3, "Label4_1", 0, 0, 100, 100);
     MakeBox(frame3, "Text5", 4100, 300, 1500, 300);

@@ -8,6 +8,7 @@
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
 #include "ui/fivetone/release_focus.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -15,9 +16,7 @@ namespace kt::ui {
 Frm5ToneDefTS::Frm5ToneDefTS(App& app, QWidget* parent) : QDialog(parent), state_(app) {
     setObjectName("Frm5ToneDefTS");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont f("Arial");
-    f.setPointSize(9);
-    setFont(f);
+    setFont(ProgramFont(app));
     setFixedSize(TwipsToPixelsX(4200), TwipsToPixelsY(4575));
     for (int i = 0; i < Frm5ToneDefTSState::kBoxes; ++i) {
         const int x = i < 8 ? 720 : 2640;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 
 #include "core/app.h"
@@ -27,6 +28,13 @@ void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
 }
 
 int EntryNumber(const QString& text) { return platform::ComPortNumberFromText(text.toStdString()); }
+
+// The dialog's layout in twips.
+constexpr int kWidth = 3720;
+constexpr int kListLeft = 1800;
+constexpr int kListWidth = 1335;
+constexpr int kOkLeft = 600;
+constexpr int kCancelLeft = 1920;
 
 }  // namespace
 
@@ -54,7 +62,8 @@ FrmComSet::FrmComSet(App& app, QWidget* parent, std::optional<platform::SerialPo
       app_(app),
       sources_(std::move(sources)) {
     setObjectName("FrmComSet");
-    setFixedSize(TwipsToPixelsX(3720), TwipsToPixelsY(1830));
+    setFont(ProgramFont(app));
+    setFixedSize(TwipsToPixelsX(kWidth), TwipsToPixelsY(1830));
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
@@ -63,16 +72,17 @@ FrmComSet::FrmComSet(App& app, QWidget* parent, std::optional<platform::SerialPo
 
     Combo1 = new QComboBox(this);  // a drop-down list: no text of its own
     Combo1->setObjectName("Combo1");
-    PlaceTwips(Combo1, 1800, 360, 1335, 345);
+    PlaceTwips(Combo1, kListLeft, 360, kListWidth, 345);
+    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     RequireFocusForWheel(Combo1);
 
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");
-    PlaceTwips(CommandOK, 600, 1200, 1215, 375);
+    PlaceTwips(CommandOK, kOkLeft, 1200, 1215, 375);
     CommandOK->setDefault(true);
     CommandCancel = new QPushButton(this);
     CommandCancel->setObjectName("CommandCancel");
-    PlaceTwips(CommandCancel, 1920, 1200, 1215, 375);
+    PlaceTwips(CommandCancel, kCancelLeft, 1200, 1215, 375);
 
     ReShowComPortTimer = new QTimer(this);
     ReShowComPortTimer->setObjectName("ReShowComPortTimer");
@@ -119,6 +129,7 @@ void FrmComSet::Form_Load() {
     } else {
         first = FillComPortList(Combo1, Sources());
     }
+    FitPortList();
     if (first == 0) {
         PortID = 0;
         Combo1->setCurrentIndex(-1);
@@ -132,13 +143,27 @@ void FrmComSet::ReShowComPortTimer_Timer() {
     // The user may have the list open: rebuilding it must not count as a choice.
     const QSignalBlocker block(Combo1);
     const int kept = PortID;
-    if (FillComPortList(Combo1, Sources()) == 0) {
+    const int first = FillComPortList(Combo1, Sources());
+    FitPortList();
+    if (first == 0) {
         PortID = 0;
         Combo1->setCurrentIndex(-1);
         Combo1->setToolTip(QString());
         return;
     }
     SelectPort(kept);
+}
+
+void FrmComSet::FitPortList() {
+    const int width = std::max(TwipsToPixelsX(kListWidth), Combo1->sizeHint().width());
+    if (width == Combo1->width()) return;
+    Combo1->resize(width, Combo1->height());
+    const int margin = TwipsToPixelsX(kWidth - kListLeft - kListWidth);
+    setFixedSize(std::max(TwipsToPixelsX(kWidth), Combo1->x() + width + margin), height());
+    // The buttons stay centred.
+    const int shift = (this->width() - TwipsToPixelsX(kWidth)) / 2;
+    CommandOK->move(TwipsToPixelsX(kOkLeft) + shift, CommandOK->y());
+    CommandCancel->move(TwipsToPixelsX(kCancelLeft) + shift, CommandCancel->y());
 }
 
 void FrmComSet::Combo1_Click() {

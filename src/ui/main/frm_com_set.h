@@ -52,6 +52,9 @@ private:
     platform::SerialPortSources Sources() const;
     // Selects the entry of port `number`, else the first; PortID follows the selection.
     void SelectPort(int number);
+    // The list as wide as its widest entry (the entries name their device), never narrower
+    // than designed; the dialog widens with it and keeps its margin.
+    void FitPortList();
 
     App& app_;
     std::optional<platform::SerialPortSources> sources_;

@@ -9,6 +9,7 @@
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "ui/common/dialog_routines.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -17,6 +18,7 @@ FrmInit::FrmInit(App& app, QWidget* parent) : QDialog(parent), app_(app) {
     setObjectName("FrmInit");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    setFont(ProgramFont(app));
     setFixedSize(TwipsToPixelsX(4335), TwipsToPixelsY(1905));
 
     Check1 = new QCheckBox(this);

@@ -8,6 +8,7 @@
 #include "core/lang_texts.h"
 #include "ui/common/dialog_routines.h"
 #include "ui/main/frm_main.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 #include "ui/common/form_mirror.h"
 
@@ -23,6 +24,7 @@ FrmLanguage::FrmLanguage(App& app, frmMain* main, QWidget* parent)
     setObjectName("FrmLanguage");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    setFont(ProgramFont(app));
     setFixedSize(TwipsToPixelsX(4230), TwipsToPixelsY(1830));
 
     Label1 = new QLabel(this);

@@ -338,6 +338,7 @@ void frmMain::Form_Load() {
     picSplitter->raise();
 
     ApplyLanguageToForm(app_, this);
+    qtTexts_.Follow(app_.texts.gLangIndex);
     // The link's timers are created stopped by the link code.
 
     ShowWindowPosition();
@@ -526,6 +527,7 @@ void frmMain::ReShowByBand() {
 void frmMain::Form_ReLoad() {
     CommitOpenEditor();
     ApplyLanguageToForm(app_, this);
+    qtTexts_.Follow(app_.texts.gLangIndex);
     LoadShowTree();
     ShowListByData();
 }

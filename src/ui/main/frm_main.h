@@ -11,6 +11,7 @@
 
 #include "core/data_view.h"
 #include "core/records.h"
+#include "ui/common/language.h"
 
 class QAction;
 class QCheckBox;
@@ -262,6 +263,8 @@ private:
     void RowTextsFromLanguage();
 
     App& app_;
+    // Qt's own texts in the language the window shows.
+    QtTranslations qtTexts_;
 
     QWidget* central_ = nullptr;
     QToolBar* tbToolBar = nullptr;

@@ -12,6 +12,7 @@
 #include "core/shared_routines.h"
 #include "image/data_files.h"
 #include "ui/common/dialog_routines.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 #include "ui/common/form_mirror.h"
 
@@ -29,6 +30,7 @@ FrmModel::FrmModel(App& app, QWidget* parent) : QDialog(parent), app_(app) {
     setObjectName("FrmModel");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    setFont(ProgramFont(app));
     setFixedSize(TwipsToPixelsX(4680), TwipsToPixelsY(3600));
 
     for (std::size_t i = 0; i < 2; ++i) {
@@ -46,8 +48,8 @@ FrmModel::FrmModel(App& app, QWidget* parent) : QDialog(parent), app_(app) {
     Text1 = new QTextEdit(this);
     Text1->setAcceptRichText(false);
     Text1->setObjectName("Text1");
+    // Read-only rather than disabled: the ranges stay readable.
     Text1->setReadOnly(true);
-    Text1->setEnabled(false);
     Text1->setGeometry(TwipsRect(240, 1200, 4095, 1455));
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");

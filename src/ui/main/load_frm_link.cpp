@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_serial_port.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 #include "ui/common/form_mirror.h"
 
@@ -44,12 +45,13 @@ LoadFrmLink::LoadFrmLink(App& app, std::optional<platform::SerialPortSources> so
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle("Initial Setup");
+    setFont(ProgramFont(app));
     setFixedSize(TwipsToPixelsX(6600), TwipsToPixelsY(3900));
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName("Text1");
+    // Read-only rather than disabled: the help text stays readable.
     Text1->setReadOnly(true);
-    Text1->setEnabled(false);
     Text1->setGeometry(TwipsRect(120, 120, 6240, 2520));
     Label1 = new QLabel("Com Port", this);
     Label1->setObjectName("Label1");

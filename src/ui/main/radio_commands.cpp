@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "core/app.h"
 #include "core/fixed_text.h"
@@ -40,6 +41,7 @@ using platform::PromptIcon;
 constexpr int kTextPassWordCaption = 3100;
 constexpr int kTextPassWordLabel = 3101;
 constexpr int kPassWordLength = 4;
+constexpr int kPassWordMargin = 120;  // twips left of the caption at least
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -88,6 +90,7 @@ FrmProgress::FrmProgress(App& app, QWidget* owner) : QDialog(owner), app_(app) {
     setObjectName("FrmProgress");
     MakeFixedDialog(this, false);
     setModal(true);
+    setFont(ProgramFont(app));
     setFixedSize(X(4860), Y(1845));
 
     ProgressBar1 = new QProgressBar(this);
@@ -174,6 +177,7 @@ FrmPassWord::FrmPassWord(const App& app, const std::string& current, QWidget* ow
     setObjectName("FrmPassWord");
     MakeFixedDialog(this, true);
     setModal(true);
+    setFont(ProgramFont(app));
     setFixedSize(X(3660), Y(1470));
 
     Text1 = new QLineEdit(this);
@@ -205,6 +209,13 @@ FrmPassWord::FrmPassWord(const App& app, const std::string& current, QWidget* ow
     Label1->setText(Utf8(LangText(app, kTextPassWordLabel)));
     Label1->adjustSize();
     Label1->move(Text1->x() - Label1->width() - X(50), Text1->y() + (Text1->height() - Label1->height()) / 2);
+    // A caption longer than the room left of the box widens the dialog by what it lacks: the
+    // box moves right by that, the buttons by half, so they stay centred.
+    if (const int lacking = X(kPassWordMargin) - Label1->x(); lacking > 0) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Label1, Text1}) w->move(w->x() + lacking, w->y());
+        for (QWidget* w : std::initializer_list<QWidget*>{CommandOK, CommandCancel}) w->move(w->x() + lacking / 2, w->y());
+        setFixedSize(width() + lacking, height());
+    }
     SetOKCancelTexts(app, this);
     Text1->setText(Utf8(current).left(kPassWordLength));  // ShowPassWord
 

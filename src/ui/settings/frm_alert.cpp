@@ -29,7 +29,7 @@ constexpr int kHeight = kButtonY + 510;
 }  // namespace
 
 FrmAlert::FrmAlert(App& app, QWidget* owner) : QDialog(owner), state_(app) {
-    settings::SetUpSettingsDialog(this, "FrmAlert");
+    settings::SetUpSettingsDialog(this, app, "FrmAlert");
     state_.Load();
 
     for (std::size_t r = 0; r < kRows.size(); ++r) {

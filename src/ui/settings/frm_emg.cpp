@@ -32,7 +32,7 @@ constexpr int kHeight = kButtonY + 510;
 }  // namespace
 
 FrmEMG::FrmEMG(const App& app, QWidget* owner) : QDialog(owner), state_(app) {
-    settings::SetUpSettingsDialog(this, "FrmEMG");
+    settings::SetUpSettingsDialog(this, app, "FrmEMG");
     state_.Load();
     Build();
     mirror_ = new FormMirror(state_, this);

@@ -18,7 +18,7 @@ constexpr int kHeight = 4200;
 }  // namespace
 
 FrmNote::FrmNote(App& app, QWidget* owner) : QDialog(owner), state_(app) {
-    settings::SetUpSettingsDialog(this, "FrmNote");
+    settings::SetUpSettingsDialog(this, app, "FrmNote");
     state_.Load();
     list_ = Place<QListWidget>(this, "List1", 120, 120, 2900, kHeight - 240);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

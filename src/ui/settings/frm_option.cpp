@@ -54,7 +54,7 @@ FrmOption::FrmOption(App& app, QWidget* owner, std::shared_ptr<ColourChooser> co
       app_(app),
       colours_(colours ? std::move(colours) : std::make_shared<SystemColourChooser>()),
       state_(app) {
-    settings::SetUpSettingsDialog(this, "FrmOption");
+    settings::SetUpSettingsDialog(this, app, "FrmOption");
     state_.Load();
     Build();
     mirror_ = new FormMirror(state_, this);

@@ -30,7 +30,7 @@ constexpr int kHeight = kButtonY + 520;
 }  // namespace
 
 FrmScan::FrmScan(App& app, QWidget* owner) : QDialog(owner), state_(app) {
-    settings::SetUpSettingsDialog(this, "FrmScan", 10.5);
+    settings::SetUpSettingsDialog(this, app, "FrmScan", 10.5);
     state_.Load();
 
     for (std::size_t r = 0; r < kRows.size(); ++r) {

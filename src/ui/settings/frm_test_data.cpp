@@ -17,6 +17,7 @@
 #include "core/test_data.h"
 #include "ui/common/dialog_routines.h"
 #include "ui/common/dialog_input.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -93,6 +94,7 @@ public:
 FrmTestData::FrmTestData(App& app, QWidget* parent, std::shared_ptr<TestDataFileChooser> chooser)
     : QDialog(parent), app_(app), chooser_(chooser ? std::move(chooser) : std::make_shared<SystemFileChooser>()) {
     setObjectName("FrmTestData");
+    setFont(ProgramFont(app));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     for (int i = 0; i < kBoxCount; ++i) {

@@ -2,15 +2,17 @@
 
 #include <QFont>
 
+#include "ui/common/language.h"
+
 namespace kt::ui::settings {
 
-void SetUpSettingsDialog(QDialog* dialog, const char* objectName, double points) {
+void SetUpSettingsDialog(QDialog* dialog, const App& app, const char* objectName, double points) {
     dialog->setObjectName(objectName);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
     dialog->setModal(true);
-    QFont font("Arial");
-    font.setPointSizeF(points);
+    QFont font = ProgramFont(app);
+    if (points > 0) font.setPointSizeF(points);
     dialog->setFont(font);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
 #include "ui/common/grid_control.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -46,7 +47,7 @@ Frm2Tone::Frm2Tone(App& app, QWidget* parent)
     setObjectName("Frm2Tone");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFont(QFont("Arial", 9));
+    setFont(ProgramFont(app));
     setFixedSize(TwipsToPixelsX(kFormWidth), TwipsToPixelsY(kFormHeight));
 
     SSTab1 = Make<QTabWidget>(this, "SSTab1", TwipsRect(kTabLeft, kTabTop, kTabWidth, kTabHeight));

@@ -9,6 +9,7 @@
 #include "ui/common/dialog_input.h"
 #include "ui/common/file_dialogs.h"
 #include "ui/common/grid_control.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -40,7 +41,7 @@ FrmCommuBook::FrmCommuBook(App& app, FileDialogs* dialogs, QWidget* parent)
     setObjectName("FrmCommuBook");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFont(QFont("Arial", 9));
+    setFont(ProgramFont(app));
     setFixedSize(TwipsToPixelsX(5100), TwipsToPixelsY(5280));
 
     MSFlexGrid1 = new GridControl(this);

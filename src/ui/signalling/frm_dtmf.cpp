@@ -14,6 +14,7 @@
 #include "core/app.h"
 #include "ui/common/dialog_input.h"
 #include "ui/common/form_mirror.h"
+#include "ui/common/language.h"
 #include "ui/common/twips.h"
 
 namespace kt::ui {
@@ -23,7 +24,7 @@ constexpr int kMargin = 240;     // twips
 constexpr int kRowHeight = 330;
 constexpr int kRowStep = 420;
 constexpr int kLabelGap = 100;   // a label ends this far left of its control
-constexpr int kListWidth = 1800;
+constexpr int kListWidth = 1875;  // the widest entry, "Alert + Transpond", whole
 constexpr int kLongBoxWidth = 3000;
 constexpr int kRemoteBoxWidth = 2000;
 constexpr int kButtonWidth = 1215;
@@ -73,7 +74,7 @@ BoxInput DigitBoxInput() {
 FrmDTMF::FrmDTMF(App& app, QWidget* parent) : QDialog(parent), app_(app), state_(app) {
     setObjectName("FrmDTMF");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(QFont("Arial", 9));
+    setFont(ProgramFont(app));
     BuildWidgets();
 
     okTimer_ = new QTimer(this);
@@ -257,7 +258,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(App& app, FrmDTMFState& dtmf, QWidget* parent)
     : QDialog(parent), state_(app, dtmf) {
     setObjectName("FrmDTMFSpecial");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(QFont("Arial", 9));
+    setFont(ProgramFont(app));
 
     auto* label1 = MakeLabel(this, "Label1");
     auto* mode = Make<QComboBox>(this, "Combo1_0");
