@@ -116,7 +116,7 @@ void SetCommDataByDTMF(App& app) {
             ownId = "000";
         }
         app.model.gRadioData.Settings.Dtmf.OwnId = ownId;
-        field(0, "OwnId");
+        field(3002, "OwnId");
         for (std::size_t i = 0; i < 3; ++i) {
             const char c = ownId[i];
             if (c < '0' || c > '9') throw EncodeFailure{};

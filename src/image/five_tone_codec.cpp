@@ -45,7 +45,7 @@ bool Encode5Tone(App& app, EncodeFault& fault) {
         if (j < t.OwnIdLen) {
             const char c = t.OwnId[j];
             if (c < '0' || c > '9') {
-                fault = {EncodePlace::None, 0, 0, "OwnId", false};
+                fault = {EncodePlace::None, 0, 60072, "OwnId", false, true};
                 return false;
             }
             digit = static_cast<std::uint8_t>(c - '0');
@@ -58,15 +58,17 @@ bool Encode5Tone(App& app, EncodeFault& fault) {
     image[0x032E] = t.ResetTime;
     const std::int16_t words[] = {t.FirstDigitDelay, t.SideTone, t.AniSeparator, t.PauseDigit,
                                   t.PauseTime};
+    // The fields' captions in the five-tone dialog.
     constexpr std::string_view kWordFields[] = {"FirstDigitDelay", "SideTone", "AniSeparator", "PauseDigit",
                                                 "PauseTime"};
+    constexpr int kWordCaptions[] = {60310, 60312, 60313, 60314, 60311};
     for (std::size_t j = 0; j < 5; ++j) {
-        fault = {EncodePlace::None, 0, 0, kWordFields[j], false};
+        fault = {EncodePlace::None, 0, kWordCaptions[j], kWordFields[j], false, true};
         if (!FitsByte(words[j])) return false;
         image[0x032F + j] = static_cast<std::uint8_t>(words[j]);
     }
     image[0x0334] = app.model.gTone5DecodeTime();
-    fault = {EncodePlace::None, 0, 0, "FirstCodeDelay", false};
+    fault = {EncodePlace::None, 0, 60316, "FirstCodeDelay", false, true};
     if (!FitsByte(t.FirstCodeDelay)) return false;
     image[0x0335] = static_cast<std::uint8_t>(t.FirstCodeDelay);
 

@@ -85,8 +85,8 @@ void SetCommDataByOption(App& app) {
         put(opt.SqlKey + 2LL * opt.TailNoSignal + 4LL * opt.Beep + 8LL * opt.RightBandKey +
                 16LL * app.model.gExtSpeaker() + 32LL * opt.ClkShift + 128LL * opt.Arts,
             0, "SqlKey TailNoSignal Beep RightBandKey ExtSpeaker ClkShift Arts");
-        put(dtmf.PreSendDelay, 0, "PreSendDelay");
-        put(dtmf.SendTime, 0, "SendTime");
+        put(dtmf.PreSendDelay, 1608, "PreSendDelay");
+        put(dtmf.SendTime, 1621, "SendTime");
         put(opt.TailMode, 1718, "TailMode");
         put(opt.KeyPA, 1719, "KeyPA");
         put(opt.KeyPB, 1720, "KeyPB");

@@ -147,13 +147,16 @@ TEST(CommData, FailureMessageNamesTheFieldInBothLanguages) {
         int lang;
         const char* channelText;
         const char* bookText;
+        const char* ownIdText;
     };
     const Case cases[] = {
         {1, "SetCommDataByFrequencyError\nChannel 7, Channel Name: holds a character that the radio cannot store.",
          "SetCommDataByDTMFCommuBookError\nCommunication book entry 0, Name: holds a character that the radio "
-         "cannot store."},
+         "cannot store.",
+         "SetCommDataBy5ToneError\nOwn ID: holds a value that the radio cannot store."},
         {2, "SetCommDataByFrequencyError\n信道 7，信道名称：含有电台无法存储的字符。",
-         "SetCommDataByDTMFCommuBookError\n通讯录 0，名称：含有电台无法存储的字符。"},
+         "SetCommDataByDTMFCommuBookError\n通讯录 0，名称：含有电台无法存储的字符。",
+         "SetCommDataBy5ToneError\n本机ID：数值超出电台可存储的范围。"},
     };
     for (const Case& c : cases) {
         ImageFixtureApp f;
@@ -169,7 +172,11 @@ TEST(CommData, FailureMessageNamesTheFieldInBothLanguages) {
         m.gBook()[0].CallId = "1";
         m.gBook()[0].Name = "\xB0";
         SetCommDataByDTMFCommuBook(*f.app);
-        EXPECT_EQ(f.prompts.texts(), (std::vector<std::string>{c.channelText, c.bookText})) << c.lang;
+        // A field of a settings block, named by its caption in section "OPTION".
+        m.gRadioData.Settings.Tone5.OwnId = "12A45";
+        m.gRadioData.Settings.Tone5.OwnIdLen = 5;
+        SetCommDataBy5Tone(*f.app);
+        EXPECT_EQ(f.prompts.texts(), (std::vector<std::string>{c.channelText, c.bookText, c.ownIdText})) << c.lang;
     }
 }
 

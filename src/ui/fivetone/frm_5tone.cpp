@@ -214,7 +214,7 @@ void Frm5Tone::BuildControls() {
 void Frm5Tone::ConnectGrid() {
     codeGrid_ = new CodeListGrid(state_.Grid(), grid_, *mirror_);
     codeGrid_->SetColumnInput(2, {HexChar, true, true, true, true});
-    codeGrid_->SetColumnInput(5, {[](char32_t c) { return c >= 32 && c <= 126 && c != '\\' && c != '~'; }, false, true, true, false});
+    codeGrid_->SetColumnInput(5, {RadioNameChar, false, true, true, false});
     connect(grid_, &GridControl::gridDblClick, this, [this] { Act([this] { state_.GridDblClick(); }); });
 }
 
