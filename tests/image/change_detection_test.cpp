@@ -1,5 +1,8 @@
 // The change check: what counts as a change the user may want to save, and what does not.
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "image/change_detection.h"
 #include "image/data_file_fixture.h"
@@ -108,6 +111,129 @@ TEST_F(ChangeTest, OnlyTheComparedFieldsCount) {
         EXPECT_EQ(IsDataSame(*app), !c.changed) << c.what;
         model().gRadioData = data;
         model().gChannels = channels;
+    }
+}
+
+// Fields of RadioData's disk form that are left out of the comparison on purpose; a byte
+// changed in any other place must count as a change.
+struct Skipped {
+    const char* what;
+    std::size_t first, size;
+    std::size_t count = 1, stride = 0;
+};
+const Skipped kNotCompared[] = {
+    {"band type", 0, 2},
+    {"DTMF decode response", 515, 2},
+    {"two-tone pair tones", 529, 4},
+    {"two-tone tones A to D", 541, 8},
+    {"two-tone code empty flags", 553, 2, 24, 17},
+    {"two-tone code tones", 559, 4, 24, 17},
+    {"two-tone code names", 563, 7, 24, 17},
+    {"five-tone own ID beyond five digits", 971, 1},
+    {"five-tone PTT-ID empty flags", 1340, 2, 2, 53},
+    {"five-tone PTT-ID digits beyond 22", 1368, 18, 2, 53},
+    {"five-tone PTT-ID names", 1386, 7, 2, 53},
+    {"five-tone code empty flags", 1446, 2, 100, 53},
+    {"five-tone code names", 1492, 7, 100, 53},
+    {"book entry numbers", 6910, 2, 100, 14},
+    {"limit channel DCS high bits", 8354, 4, 10, 89},
+    {"Hyper1 lower slot DCS high bits", 9244, 4, 6, 89},
+    {"Hyper1 upper slot DCS high bits", 9820, 4, 6, 89},
+    {"Hyper2 lower slot DCS high bits", 10354, 4, 6, 89},
+    {"Hyper2 upper slot DCS high bits", 10930, 4, 6, 89},
+};
+
+bool IsNotCompared(std::size_t offset) {
+    for (const Skipped& s : kNotCompared)
+        for (std::size_t k = 0; k < s.count; ++k)
+            if (offset >= s.first + k * s.stride && offset < s.first + k * s.stride + s.size) return true;
+    return false;
+}
+
+// Where a byte of RadioData's disk form lies, for failure messages.
+std::string Where(std::size_t offset) {
+    struct Region {
+        const char* name;
+        std::size_t first, elementSize;
+    };
+    const Region regions[] = {
+        {"BandType", 0, 2},          {"Dtmf", 2, 527},           {"TwoTone", 529, 432},
+        {"Tone5", 961, 5817},        {"Option", 6778, 103},      {"Scan", 6881, 14},
+        {"Alert", 6895, 13},         {"ChannelCount", 6908, 2},  {"Book", 6910, 14},
+        {"Tone5DecodeTime", 8310, 1}, {"LimitChannels", 8311, 89}, {"Hyper", 9201, 1110},
+        {"FreqList", 11421, 12},     {"NoteData", 12969, 130},   {"SpeakerMode", 13099, 2},
+        {"BeepTone", 13103, 2},      {"ExtSpeaker", 13105, 2},
+    };
+    const Region* at = &regions[0];
+    for (const Region& r : regions)
+        if (r.first <= offset) at = &r;
+    const std::size_t into = offset - at->first;
+    return "byte " + std::to_string(offset) + ", " + at->name + "[" + std::to_string(into / at->elementSize) +
+           "] + " + std::to_string(into % at->elementSize);
+}
+
+// Every byte a capital letter, so each text counts in full and a one-bit change never turns a
+// byte into a blank or a NUL.
+std::vector<std::uint8_t> Letters(std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>('A' + i % 26);
+    return bytes;
+}
+
+// Letters everywhere, and every code at its longest so that all its digits count.
+RadioData LetterRadioData(std::int16_t channelCount) {
+    RadioData d{};
+    EXPECT_TRUE(FromDisk(Letters(kDiskSize<RadioData>), d));
+    d.ChannelCount = channelCount;
+    DTMFBlock& dtmf = d.Settings.Dtmf;
+    for (DTMFCode& c : dtmf.Codes) c.Len = 24;
+    dtmf.PttIdBegin.Len = dtmf.PttIdEnd.Len = 24;
+    dtmf.KillCode.Len = dtmf.StunCode.Len = 14;
+    FiveToneBlock& t5 = d.Settings.Tone5;
+    t5.OwnIdLen = 5;
+    t5.PttIdBegin.Len = t5.PttIdEnd.Len = 22;
+    for (Tone5InfoCode& c : t5.InfoCodes) c.Len = 12;
+    for (Tone5Code& c : t5.Codes) c.Len = 40;
+    return d;
+}
+
+// Each byte of each record's disk form changed alone: a field dropped from the comparison, or
+// one added to it without being listed above, fails here.
+TEST_F(ChangeTest, EveryComparedByteChangedAloneIsAChange) {
+    const RadioData base = LetterRadioData(model().gChannelCount());
+    const std::vector<std::uint8_t> data = ToDisk(base);
+    model().gFileRadioData = base;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        std::vector<std::uint8_t> changed = data;
+        changed[i] ^= 0x01;
+        ASSERT_TRUE(FromDisk(changed, model().gRadioData));
+        EXPECT_EQ(IsDataModified(*app), !IsNotCompared(i)) << Where(i);
+    }
+    model().gRadioData = base;
+    ASSERT_TRUE(IsDataSame(*app));
+
+    // A channel of the table: all but the DCS high bits. A changed number no longer pairs
+    // with the file's channel.
+    const std::vector<std::uint8_t> channel = Letters(kDiskSize<ChannelInfo>);
+    ASSERT_TRUE(FromDisk(channel, model().gChannels[1]));
+    model().gFileChannels = model().gChannels;
+    for (std::size_t i = 0; i < channel.size(); ++i) {
+        std::vector<std::uint8_t> changed = channel;
+        changed[i] ^= 0x01;
+        ASSERT_TRUE(FromDisk(changed, model().gChannels[1]));
+        const bool dcsHigh = i >= 43 && i < 47;
+        EXPECT_EQ(IsDataModified(*app), !dcsHigh) << "channel byte " << i;
+    }
+    model().gChannels = model().gFileChannels;
+
+    // The factory test data count only in the factory mode.
+    for (bool factory : {false, true}) {
+        app->settings.gTestMode = factory;
+        for (std::size_t i = 0; i < model().gTestData.size(); ++i) {
+            model().gTestData = model().gFileTestData;
+            model().gTestData[i] ^= 0x01;
+            EXPECT_EQ(IsDataModified(*app), factory) << "test data byte " << i;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "core/app.h"
 #include "link/block_plan.h"
@@ -426,22 +427,27 @@ TEST(LinkExchange, ReadOfAnotherBandTakesItsBandType) {
 TEST(LinkExchange, RepeatRequests) {
     struct Case {
         const char* name;
-        int repeats;
-        int wantFrames;  // of the first block
+        int repeats;      // asked for the first block
+        int nextRepeats;  // asked for the block after it
+        int wantFrames;   // of the first block
         std::vector<std::string> wantTexts;
     };
     const std::vector<Case> cases = {
-        {"two", 2, 3, {"T2005"}},
-        {"eight are answered", 8, 9, {"T2005"}},
-        {"a ninth counts as the tries used up", 9, 9, {"T2003", "T2007"}},
+        {"two", 2, 0, 3, {"T2005"}},
+        {"eight are answered", 8, 0, 9, {"T2005"}},
+        {"a ninth counts as the tries used up", 9, 0, 9, {"T2003", "T2007"}},
+        // The bound is per frame: the next block starts counting afresh.
+        {"five on each of two blocks", 5, 5, 6, {"T2005"}},
     };
     for (const auto& c : cases) {
         LinkFixture f;
-        auto left = std::make_shared<int>(c.repeats);
+        auto left = std::make_shared<std::array<int, 2>>(std::array<int, 2>{c.repeats, c.nextRepeats});
         f.radio.hook = [left](const Bytes& frame) -> std::optional<Bytes> {
-            if (IsBlockFrame(frame, 'W', 0x0100) && *left > 0) {
-                --*left;
-                return Bytes{0x0A};
+            for (std::size_t k = 0; k < 2; ++k) {
+                if (IsBlockFrame(frame, 'W', 0x0100 + 16 * static_cast<std::uint32_t>(k)) && (*left)[k] > 0) {
+                    --(*left)[k];
+                    return Bytes{0x0A};
+                }
             }
             return std::nullopt;
         };
@@ -456,6 +462,9 @@ TEST(LinkExchange, RepeatRequests) {
         EXPECT_EQ(f.timer.ticks, 0) << c.name;  // no wait: each repeat request is answered at once
         EXPECT_EQ(f.prompts.texts(), c.wantTexts) << c.name;
         if (c.wantTexts.size() == 1) {
+            EXPECT_EQ(f.CountSent(link::BuildWriteFrame(f.app.image.gCommData, 0x0110, 16)),
+                      static_cast<std::size_t>(c.nextRepeats + 1))
+                << c.name;
             EXPECT_EQ(f.app.link.gBlockRetries.at(0), 3) << c.name;
         }
     }

@@ -61,6 +61,8 @@ TEST_F(LinkDialogTest, RadioAnswerClosesTheDialog) {
     EXPECT_TRUE(dialog.MSComm1().IsOpen());
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);  // a loaded machine delays the simulator
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.EndTimer.interval(), 100);  // the dialog closes 100 ms after the answer
+    EXPECT_TRUE(dialog.EndTimer.isSingleShot());
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_FALSE(dialog.MSComm1().IsOpen());
     EXPECT_FALSE(dialog.ReShowComPortTimer.isActive());
@@ -77,7 +79,10 @@ TEST_F(LinkDialogTest, SilentRadioGivesCommunicationErrorAndStaysOpen) {
     LoadFrmLink dialog(app, sources);
     dialog.show();
     dialog.Command1->click();
+    // The reply may take 300 ms, once.
     EXPECT_TRUE(dialog.LinkWaitTimer.isActive());
+    EXPECT_EQ(dialog.LinkWaitTimer.interval(), 300);
+    EXPECT_TRUE(dialog.LinkWaitTimer.isSingleShot());
     QTRY_COMPARE_WITH_TIMEOUT(prompts.shown().size(), std::size_t{1}, 3000);
     EXPECT_EQ(prompts.shown()[0].text, "Communication Error!");
     EXPECT_EQ(prompts.shown()[0].buttons, platform::PromptButtons::Ok);
