@@ -287,10 +287,10 @@ TEST_F(Frm5ToneStateTest, CodeListRowsShowTheirKindAndStoreTheSentForm) {
     EXPECT_EQ(Edit().Codes[4].Len, 10);
     EXPECT_EQ(Edit().Codes[0].Code.Trimmed(), "E123456E48454C4C4F");
     EXPECT_EQ(Edit().Codes[6].ToneLength, 70);
-    // A free entry stores the first standard, 70 and no name.
-    EXPECT_EQ(Edit().Codes[9].Standard, 0);
-    EXPECT_EQ(Edit().Codes[9].ToneLength, 70);
-    EXPECT_EQ(Edit().Codes[9].Name.Trimmed(), "");
+    // A free entry shows the first standard, 70 and no name, but keeps its own.
+    EXPECT_EQ(Edit().Codes[9].Standard, 7);
+    EXPECT_EQ(Edit().Codes[9].ToneLength, 100);
+    EXPECT_EQ(Edit().Codes[9].Name.Trimmed(), "FREE");
     EXPECT_EQ(Edit().Codes[9].Empty, 1);
 }
 
