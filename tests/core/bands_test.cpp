@@ -46,6 +46,45 @@ TEST_F(Bands, LimitsAndTextsOfEachBandType) {
     EXPECT_EQ(HyperSlotLabel(app, 1), "L-144");
 }
 
+// The band and hyper band tables of each band type, whole, as the model's tables give them.
+TEST_F(Bands, EveryTextOfEachBandTypesTables) {
+    using Texts4 = std::array<std::string, 4>;
+    using Texts7 = std::array<std::string, 7>;  // hyper bands 1 to 6; element 0 unused
+    struct Type {
+        int type;
+        Texts4 band, rx, tx;
+        Texts7 hyper, hyperLow, hyperHigh;
+    };
+    const Type types[] = {
+        {0,
+         {"Rx(136 - 174 MHz) Tx(136 - 174 MHz)", "Rx(220 - 260 MHz) Tx(136 - 174 MHz)",
+          "Rx(350 - 399 MHz) Tx(136 - 174 MHz)", "Rx(400 - 470 MHz) Tx(400 - 470 MHz)"},
+         {"136 - 174 MHz", "220 - 260 MHz", "350 - 399 MHz", "400 - 470 MHz"},
+         {"136 - 174 MHz", "136 - 174 MHz", "136 - 174 MHz", "400 - 470 MHz"},
+         {"", "136 - 174 MHz", "220 - 260 MHz", "350 - 399 MHz", "400 - 470 MHz", "136 - 174 MHz", "400 - 470 MHz"},
+         {"", "136", "220", "350", "400", "136", "400"},
+         {"", "174", "260", "399", "470", "174", "470"}},
+        {1,
+         {"Rx(144 - 146 MHz) Tx(144 - 146 MHz)", "Rx(220 - 260 MHz) Tx(144 - 146 MHz)",
+          "Rx(350 - 399 MHz) Tx(144 - 146 MHz)", "Rx(430 - 440 MHz) Tx(430 - 440 MHz)"},
+         {"144 - 146 MHz", "220 - 260 MHz", "350 - 399 MHz", "430 - 440 MHz"},
+         {"144 - 146 MHz", "144 - 146 MHz", "144 - 146 MHz", "430 - 440 MHz"},
+         {"", "144 - 146 MHz", "220 - 260 MHz", "350 - 399 MHz", "430 - 440 MHz", "144 - 146 MHz", "430 - 440 MHz"},
+         {"", "144", "220", "350", "430", "144", "430"},
+         {"", "146", "260", "399", "440", "146", "440"}},
+    };
+    for (const Type& t : types) {
+        SCOPED_TRACE("band type " + std::to_string(t.type));
+        UseBandType(t.type);
+        EXPECT_EQ(app.bands.gBandTexts, t.band);
+        EXPECT_EQ(app.bands.gRxBandTexts, t.rx);
+        EXPECT_EQ(app.bands.gTxBandTexts, t.tx);
+        EXPECT_EQ(app.bands.gHyperBandTexts, t.hyper);
+        EXPECT_EQ(app.bands.gHyperLow, t.hyperLow);
+        EXPECT_EQ(app.bands.gHyperHigh, t.hyperHigh);
+    }
+}
+
 TEST(BandTypeText, FourLinesJoinedByCrLf) {
     EXPECT_EQ(GetBandTypeText(0),
               "Rx(136 - 174 MHz) Tx(136 - 174 MHz)\r\nRx(220 - 260 MHz)\r\nRx(350 - 399 MHz)\r\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "band_fixture.h"
+#include "core/channel_tables.h"
 #include "core/default_data.h"
 #include "core/disk_form.h"
 #include "core/fixed_text.h"
@@ -153,6 +154,13 @@ TEST_F(BatchApplyTest, ToneListHasItsEntriesInPlace) {
                                                    {61, "D010N"},  {564, "D777N"},  {565, "D000I"},
                                                    {1076, "D777I"}};
     for (const auto& [i, text] : entries) EXPECT_EQ(tones[static_cast<std::size_t>(i)], text) << i;
+    // Every entry: the CTCSS tones in their order, then each DCS code with "N", then with "I".
+    for (std::size_t c = 0; c < kCtcssTones.size(); ++c) EXPECT_EQ(tones[1 + c], kCtcssTones[c]) << c;
+    for (int code = 0; code < kDcsCodeCount; ++code) {
+        const std::size_t at = 53 + static_cast<std::size_t>(code);
+        EXPECT_EQ(tones[at], DcsText(static_cast<std::int16_t>(code), 0)) << at;
+        EXPECT_EQ(tones[at + kDcsCodeCount], DcsText(static_cast<std::int16_t>(code), 1)) << at + kDcsCodeCount;
+    }
 }
 
 // ---- Apply: receive frequency ----

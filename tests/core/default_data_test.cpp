@@ -68,8 +68,14 @@ TEST(NewData, SettingsBlocksHoldTheirDefaultBytes) {
     EXPECT_EQ(Hex(s.Alert), "00 00 00 00 00 00 00 00 00 00 00 01 05");
 
     const DTMFBlock& d = s.Dtmf;
-    EXPECT_EQ(d.Codes[15].Code.Raw(), std::string(24, ' '));
-    EXPECT_EQ(d.Codes[15].Len, 0);
+    for (const DTMFCode& code : d.Codes) {
+        EXPECT_EQ(code.Code.Raw(), std::string(24, ' '));
+        EXPECT_EQ(code.Len, 0);
+    }
+    EXPECT_EQ(d.PttIdBegin.Code.Raw(), std::string(24, ' '));
+    EXPECT_EQ(d.PttIdBegin.Len, 0);
+    EXPECT_EQ(d.StunCode.Code.Raw(), std::string(14, ' '));
+    EXPECT_EQ(d.StunCode.Len, 0);
     EXPECT_EQ(d.KillCode.Code.Raw(), std::string(14, ' '));
     EXPECT_EQ(d.PttIdEnd.Len, 0);
     EXPECT_EQ(d.OwnId.Raw(), "000");
@@ -83,11 +89,18 @@ TEST(NewData, SettingsBlocksHoldTheirDefaultBytes) {
     const auto fiveTone = ToDisk(f);
     EXPECT_EQ(ToHex(std::vector<std::uint8_t>(fiveTone.begin(), fiveTone.begin() + 27)),
               "00 00 00 00 46 00 20 20 20 20 20 00 14 14 0A 14 00 14 00 00 00 14 00 00 00 0D 00");
-    EXPECT_EQ(f.UserFreqs[0], 24000);
-    EXPECT_EQ(f.UserFreqs[15], 9300);
-    EXPECT_EQ(f.InfoCodes[15].Code.Raw(), std::string("\0", 1) + std::string(11, ' '));
-    EXPECT_EQ(Hex(f.Codes[99]).substr(0, 3 * 6 - 1), "01 00 00 00 00 46");
-    EXPECT_EQ(f.Codes[99].Code.Raw(), std::string(40, ' '));
+    // The user-defined standard, digits 0 to F in tenths of a hertz.
+    EXPECT_EQ(f.UserFreqs, (std::array<std::int16_t, 16>{24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
+                                                          20000, 22000, 28000, 8100, 9700, 8850, 26000, 9300}));
+    for (const Tone5InfoCode& info : f.InfoCodes) {
+        EXPECT_EQ(info.Function | info.Response | info.Len, 0);
+        EXPECT_EQ(info.Code.Raw(), std::string("\0", 1) + std::string(11, ' '));
+    }
+    // Every code free, standard 0, length 0, tone length 70, blank code.
+    for (const Tone5Code& code : f.Codes) {
+        EXPECT_EQ(Hex(code).substr(0, 3 * 6 - 1), "01 00 00 00 00 46");
+        EXPECT_EQ(code.Code.Raw(), std::string(40, ' '));
+    }
     EXPECT_EQ(app->model.gTone5DecodeTime(), 2);
 }
 
@@ -131,11 +144,20 @@ TEST(NewData, TablesAndDefaultChannel) {
         EXPECT_EQ(m.gLimitChannels()[i].Used, 0);
     }
     EXPECT_EQ(Hex(m.gBook()[37]), "25 00 00 20 20 20 20 00 20 20 20 20 20 20");
+    for (std::size_t i = 0; i < m.gBook().size(); ++i) {
+        EXPECT_EQ(m.gBook()[i].Number, static_cast<int>(i));
+        EXPECT_EQ(Hex(m.gBook()[i]).substr(6), "00 20 20 20 20 00 20 20 20 20 20 20") << i;
+    }
     EXPECT_EQ(m.gFreqList()[0].Number, 1);
     EXPECT_EQ(m.gFreqList()[127].Freq.Raw(), "00000000");
     EXPECT_EQ(Hex(m.gFreqList()[128]), "81 00 01 00 30 31 30 38 30 30 30 30");
+    for (std::size_t i = 0; i < 128; ++i) {
+        EXPECT_EQ(m.gFreqList()[i].Number, static_cast<int>(i + 1));
+        EXPECT_EQ(m.gFreqList()[i].Flag, 0) << i;
+        EXPECT_EQ(m.gFreqList()[i].Freq.Raw(), "00000000") << i;
+    }
     EXPECT_EQ(m.gNoteLast(), 0);
-    EXPECT_EQ(m.gNotes()[15].Raw(), std::string("\0", 1) + "       ");
+    for (const auto& note : m.gNotes()) EXPECT_EQ(note.Raw(), std::string("\0", 1) + "       ");
     EXPECT_EQ(m.gBeepTone(), 0);
     EXPECT_EQ(m.gExtSpeaker(), 0);
 

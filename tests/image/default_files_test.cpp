@@ -2,6 +2,8 @@
 // one default channel, and failures that leave the record defaults.
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "image/change_detection.h"
 #include "image/data_file_fixture.h"
 #include "platform/numbers.h"
@@ -161,6 +163,20 @@ TEST_F(DefaultFileTest, ShippedDefaultFilesLoad) {
             model().gOptionInfo().Tot = 99;  // a loaded file replaces it
             LoadInitFile(*app, file);
             EXPECT_NE(model().gOptionInfo().Tot, 99);
+            // Apart from the channels, the file holds the record defaults of new data.
+            App fresh;
+            fresh.bands.gBandType = bandType;
+            SetBandTypeTexts(fresh, bandType);
+            NewData(fresh);
+            RadioData expected = fresh.model.gRadioData;
+            expected.ChannelCount = model().gRadioData.ChannelCount;
+            expected.BandType = model().gRadioData.BandType;
+            const auto got = ToDisk(model().gRadioData);
+            const auto want = ToDisk(expected);
+            ASSERT_EQ(got.size(), want.size());
+            const auto at = std::mismatch(got.begin(), got.end(), want.begin()).first;
+            EXPECT_TRUE(at == got.end()) << "band type " << bandType << ": first difference at byte "
+                                         << (at - got.begin());
             EXPECT_EQ(model().gChannelCount(), all ? 8 : 4) << bandType;
             for (int i = 0; i < model().gChannelCount(); ++i) {
                 const auto& ch = model().gChannels[static_cast<std::size_t>(i)];

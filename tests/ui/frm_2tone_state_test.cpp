@@ -94,6 +94,13 @@ TEST_F(Frm2ToneStateTest, HiddenLoadFillsEveryControlAndChangesNoWorkingData) {
     EXPECT_EQ(s.List("Combo1_3").Item(20), "2000");
     EXPECT_EQ(s.List("Combo1_4").Count(), 251);
     EXPECT_EQ(s.List("Combo1_4").Item(250), "25.0");
+    // Every entry of the time lists: seconds and tenths, or milliseconds.
+    const auto tenths = [](int t) { return std::to_string(t / 10) + "." + std::to_string(t % 10); };
+    for (int i = 0; i < 96; ++i) {
+        for (const char* list : {"Combo1_0", "Combo1_1", "Combo1_2"}) EXPECT_EQ(s.List(list).Item(i), tenths(i + 5)) << list;
+    }
+    for (int i = 0; i < 21; ++i) EXPECT_EQ(s.List("Combo1_3").Item(i), std::to_string(100 * i));
+    for (int i = 0; i < 251; ++i) EXPECT_EQ(s.List("Combo1_4").Item(i), tenths(i));
     EXPECT_EQ(s.List("Combo2_0").Count(), 15);
     EXPECT_EQ(s.List("Combo2_0").Item(14), "Long C");
     EXPECT_EQ(s.List("Combo2_1").Items(), (std::vector<std::string>{"None", "Alert Tone", "Alert + Transpond"}));
@@ -275,6 +282,7 @@ TEST_F(Frm2ToneStateTest, UnsetTonesShowTheirDefaultsAndUnvisitedTonesAreChecked
         {&TwoToneBlock::ToneC, 0, "Text2_2", "626.5", 6265},
         {&TwoToneBlock::ToneA, 65535, "Text2_0", "321.7", 3217},
         {&TwoToneBlock::ToneD, 65280, "Text2_3", "2043.8", 20438},
+        {&TwoToneBlock::ToneB, 0, "Text2_1", "928.1", 9281},
         {&TwoToneBlock::ToneB, 256, "Text2_1", "25.6", 2800},     // raised to 280 Hz at OK
         {&TwoToneBlock::ToneB, 2850, "Text2_1", "285.0", 2850},   // 280 to 288 Hz stays
         {&TwoToneBlock::ToneC, 65279, "Text2_2", "6527.9", 31160},  // lowered to 3116 Hz

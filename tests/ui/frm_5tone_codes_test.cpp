@@ -149,6 +149,45 @@ TEST_F(CodeListTest, CommittingAnEmptyCodeFreesTheEntryAndKeepsItsSettings) {
     EXPECT_EQ(s->Grid().Col(), 2);
 }
 
+// A free entry keeps its standard, tone length and name through OK, whether the user emptied
+// its code or it came free from a file, also when the own ID is carried into the codes first
+// (a store, a show of the free row's defaults and a store again).
+TEST_F(CodeListTest, AFreeEntryKeepsItsStandardToneLengthAndNameThroughOk) {
+    struct Case {
+        const char* what;
+        bool emptiedInTheList;
+        bool ownIdLeft;
+    };
+    for (const Case c : {Case{"emptied in the list", true, false}, Case{"emptied, own ID left", true, true},
+                         Case{"free from a file", false, false}, Case{"free from a file, own ID left", false, true}}) {
+        SCOPED_TRACE(c.what);
+        NewData(app);
+        Tone5().OwnId = "54321";
+        Tone5Code& stored = Tone5().Codes[4];
+        SetCode(stored, c.emptiedInTheList ? "123" : "", c.emptiedInTheList ? 0 : 1);
+        stored.Standard = 3;
+        stored.ToneLength = 50;
+        stored.Name = "ABC";
+        s = std::make_unique<Frm5ToneState>(app);
+        s->Load();
+        if (c.emptiedInTheList) {
+            Enter(5, 2);
+            s->Text("Text3").SetText("");
+            Enter(6, 2);
+            ASSERT_EQ(Edit().Codes[4].Empty, 1);
+        }
+        if (c.ownIdLeft) {
+            ASSERT_TRUE(s->Text2LostFocus());
+        }
+        ASSERT_TRUE(s->CommandOK());
+        EXPECT_EQ(stored.Empty, 1);
+        EXPECT_EQ(stored.Len, 0);
+        EXPECT_EQ(stored.Standard, 3);
+        EXPECT_EQ(stored.ToneLength, 50);
+        EXPECT_EQ(stored.Name.Trimmed(), "ABC");
+    }
+}
+
 TEST_F(CodeListTest, EnterMovesThroughTheRowAndWrapsFromTheLastRow) {
     // Code cell of row 100, empty text: row 1's code cell.
     Enter(100, 2);

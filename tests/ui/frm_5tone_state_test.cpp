@@ -1,6 +1,10 @@
 // The five-tone dialog's rules without a window: load, show and store, standards, OK.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <tuple>
+
 #include "core/app.h"
 #include "core/channel_ops.h"
 #include "five_tone_fixture.h"
@@ -43,12 +47,19 @@ TEST_F(Frm5ToneStateTest, HiddenLoadFillsEveryCaptionListAndValueAndChangesNoDat
         int count;
         const char* first;
         const char* last;
+        std::function<std::string(int)> entry;  // every entry i, where the list is a range
     };
+    const auto n = [](int from, int step) { return [=](int i) { return std::to_string(from + step * i); }; };
+    const auto tenths = [](int i) { return std::to_string(i / 10) + "." + std::to_string(i % 10); };
     const ListCase lists[] = {
-        {"Combo1_3", 71, "30", "100"},   {"Combo5_1", 71, "30", "100"},   {"Combo1_5", 251, "0.0", "25.0"},
-        {"Combo1_4", 255, "10", "2550"}, {"Combo1_8", 255, "10", "2550"}, {"Combo1_12", 251, "0", "2500"},
-        {"Combo1_9", 256, "0", "2550"},  {"Combo1_7", 72, nullptr, "75"}, {"Combo1_10", 5, nullptr, "F"},
-        {"Combo1_11", 201, "0", "2000"}, {"Combo6", 16, "1", "16"},       {"Combo7_0", 8, nullptr, nullptr},
+        {"Combo1_3", 71, "30", "100", n(30, 1)},    {"Combo3", 71, "30", "100", n(30, 1)},
+        {"Combo5_0", 71, "30", "100", n(30, 1)},    {"Combo5_1", 71, "30", "100", n(30, 1)},
+        {"Combo1_5", 251, "0.0", "25.0", tenths},   {"Combo1_4", 255, "10", "2550", n(10, 10)},
+        {"Combo1_6", 255, "10", "2550", n(10, 10)}, {"Combo1_8", 255, "10", "2550", n(10, 10)},
+        {"Combo1_12", 251, "0", "2500", n(0, 10)},  {"Combo1_9", 256, "0", "2550", n(0, 10)},
+        {"Combo1_7", 72, nullptr, "75", [this](int i) { return i == 0 ? LangText(app, 1755) : std::to_string(i + 4); }},
+        {"Combo1_10", 5, nullptr, "F", {}},         {"Combo1_11", 201, "0", "2000", n(0, 10)},
+        {"Combo6", 16, "1", "16", n(1, 1)},         {"Combo7_0", 8, nullptr, nullptr, {}},
     };
     for (const ListCase& c : lists) {
         SCOPED_TRACE(c.list);
@@ -59,6 +70,9 @@ TEST_F(Frm5ToneStateTest, HiddenLoadFillsEveryCaptionListAndValueAndChangesNoDat
         }
         if (c.last) {
             EXPECT_EQ(list.Item(c.count - 1), c.last);
+        }
+        if (c.entry) {
+            for (int i = 0; i < c.count; ++i) EXPECT_EQ(list.Item(i), c.entry(i)) << i;
         }
     }
     EXPECT_EQ(s.List("Combo1_7").Item(0), LangText(app, 1755));
@@ -118,6 +132,74 @@ TEST(FiveToneStandards, SideTextOfEveryKindOfStandard) {
     EXPECT_EQ(TenthsText(-1), "-.1");
 }
 
+// The built-in standards, whole: the name at each index, its tone length and the frequency
+// text of each digit 0 to F ("" where the standard has none).
+struct StandardRow {
+    const char* name;
+    int toneLength;
+    std::array<const char*, 16> freqs;
+};
+const StandardRow kStandards[15] = {
+    {"ZVEI1", 70, {"2400", "1060", "1160", "1270", "1400", "1530", "1670", "1830", "2000", "2200", "2800", "810", "970", "885", "2600", "680"}},
+    {"ZVEI2", 70, {"2400", "1060", "1160", "1270", "1400", "1530", "1670", "1830", "2000", "2200", "885", "810", "740", "680", "970", "2600"}},
+    {"ZVEI3", 70, {"2200", "970", "1060", "1160", "1270", "1400", "1530", "1670", "1830", "2000", "885", "", "", "", "2400", ""}},
+    {"PZVEI", 70, {"2400", "1060", "1160", "1270", "1400", "1530", "1670", "1830", "2000", "2200", "970", "810", "2800", "885", "2600", "680"}},
+    {"DZVEI", 70, {"2200", "970", "1060", "1160", "1270", "1400", "1530", "1670", "1830", "2000", "825/885", "740", "2600", "885", "2400", "680"}},
+    {"PDZVEI", 70, {"2200", "970", "1060", "1160", "1270", "1400", "1530", "1670", "1830", "2000", "825", "886", "2600", "856", "2400", ""}},
+    {"CCIR1", 100, {"1981", "1124", "1197", "1275", "1358", "1446", "1540", "1640", "1747", "1860", "2400", "930", "2247", "991", "2110", "1055"}},
+    {"CCIR2", 70, {"1981", "1124", "1197", "1275", "1358", "1446", "1540", "1640", "1747", "1860", "2400", "930", "2247", "991", "2110", "1055"}},
+    {"PCCIR", 100, {"1981", "1124", "1197", "1275", "1358", "1446", "1540", "1640", "1747", "1860", "1050", "930", "2400", "991", "2110", ""}},
+    {"EEA", 40, {"1981", "1124", "1197", "1275", "1358", "1446", "1540", "1640", "1747", "1860", "1055", "930", "2400", "991", "2110", "2247"}},
+    {"EURO SIGNAL", 100, {"979.8", "903.1", "832.5", "767.4", "707.4", "652.0", "601.0", "554.0", "510.7", "470.8", "", "", "", "", "1062.9", ""}},
+    {"NATEL", 70, {"1633", "631", "697", "770", "852", "941", "1040", "1209", "1336", "1477", "1995", "571", "2205", "2437", "1805", "2694"}},
+    {"MODAT", 40, {"637.5", "787.5", "937.5", "1087.5", "1237.5", "1387.5", "1537.5", "1687.5", "1837.5", "1987.5", "", "", "", "", "487.5", ""}},
+    {"CCITT", 70, {"400.0", "697.0", "770.0", "852.0", "941.0", "1209.0", "1335.0", "1477.0", "1663.0", "1800.0", "1900.0", "2000.0", "2100.0", "2200.0", "2300.0", "0.0"}},
+    {"EIA", 33, {"600.0", "741.0", "882.0", "1023.0", "1164.0", "1305.0", "1446.0", "1587.0", "1728.0", "1869.0", "2151.0", "2433.0", "2010.0", "2292.0", "459.0", "1091.0"}},
+};
+
+TEST_F(Frm5ToneStateTest, EveryBuiltInStandardInItsPlaceWithItsTable) {
+    Frm5ToneState& s = Loaded();
+    for (int i = 0; i < 15; ++i) {
+        const StandardRow& row = kStandards[i];
+        SCOPED_TRACE(row.name);
+        for (const char* list : {"Combo1_1", "Combo2", "Combo4_0", "Combo4_1"}) EXPECT_EQ(s.List(list).Item(i), row.name) << list;
+        EXPECT_EQ(DefaultToneLength(row.name), row.toneLength);
+        const auto lines = test::CrLfLines(StandardTableText(app, Edit(), row.name));
+        ASSERT_EQ(lines.size(), 21u);
+        for (int d = 0; d < 16; ++d)
+            EXPECT_EQ(lines[static_cast<std::size_t>(2 + d)], std::string(1, "0123456789ABCDEF"[d]) + " " + row.freqs[static_cast<std::size_t>(d)]);
+        EXPECT_EQ(lines[18], Opt(60086) + "(ms) " + std::to_string(row.toneLength));
+    }
+}
+
+// Each entry of each standard list stores its own index, with the tone length it presets.
+TEST_F(Frm5ToneStateTest, EveryStandardEntryStoresItsIndexAndPresetToneLength) {
+    SetCode(Tone5().Codes[0], "123");
+    for (int i = 0; i <= 15; ++i) {
+        const int length = i < 15 ? kStandards[i].toneLength : 70;
+        SCOPED_TRACE(i);
+        Tone5().OwnId = "54321";
+        Frm5ToneState& s = Loaded();
+        s.List("Combo1_1").SetListIndex(i);
+        s.List("Combo4_0").SetListIndex(i);
+        s.List("Combo4_1").SetListIndex(i);
+        s.Grid().SetCurrentCell(1, 3);
+        ASSERT_TRUE(s.Get("Combo2").Visible());
+        s.List("Combo2").SetListIndex(i);
+        s.Grid().Scroll();
+        ASSERT_TRUE(s.CommandOK());
+        const FiveToneBlock& b = Tone5();
+        for (const auto& [what, standard, tone] :
+             {std::tuple{"settings", int{b.Standard}, int{b.ToneLength}},
+              std::tuple{"PTT-ID begin", int{b.PttIdBegin.Standard}, int{b.PttIdBegin.ToneLength}},
+              std::tuple{"PTT-ID end", int{b.PttIdEnd.Standard}, int{b.PttIdEnd.ToneLength}},
+              std::tuple{"code 0", int{b.Codes[0].Standard}, int{b.Codes[0].ToneLength}}}) {
+            EXPECT_EQ(standard, i) << what;
+            EXPECT_EQ(tone, length) << what;
+        }
+    }
+}
+
 TEST_F(Frm5ToneStateTest, SideTextTakesTheLanguageHeadings) {
     Frm5ToneState& s = Loaded();
     s.List("Combo1_1").SetText("ZVEI3");
@@ -155,6 +237,20 @@ TEST_F(Frm5ToneStateTest, PauseDigitSwitchesThePauseTime) {
     for (int i : {1, 2, 3, 4, 0}) {
         s.List("Combo1_10").SetListIndex(i);
         EXPECT_EQ(s.Get("Combo1_9").Enabled(), i != 0) << i;
+    }
+}
+
+// Each pause digit stores the value of its hexadecimal digit; the first entry, none, 0.
+TEST_F(Frm5ToneStateTest, EveryPauseDigitEntryStoresItsDigit) {
+    const std::pair<std::string, int> entries[] = {{LangText(app, 1755), 0}, {"B", 11}, {"C", 12}, {"D", 13}, {"F", 15}};
+    Frm5ToneState& s = Loaded();
+    ASSERT_EQ(s.List("Combo1_10").Count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const auto& [text, digit] = entries[i];
+        s.List("Combo1_10").SetListIndex(i);
+        EXPECT_EQ(s.List("Combo1_10").Text(), text);
+        s.Save5ToneData();
+        EXPECT_EQ(Edit().PauseDigit, digit) << text;
     }
 }
 
@@ -287,10 +383,10 @@ TEST_F(Frm5ToneStateTest, CodeListRowsShowTheirKindAndStoreTheSentForm) {
     EXPECT_EQ(Edit().Codes[4].Len, 10);
     EXPECT_EQ(Edit().Codes[0].Code.Trimmed(), "E123456E48454C4C4F");
     EXPECT_EQ(Edit().Codes[6].ToneLength, 70);
-    // A free entry stores the first standard, 70 and no name.
-    EXPECT_EQ(Edit().Codes[9].Standard, 0);
-    EXPECT_EQ(Edit().Codes[9].ToneLength, 70);
-    EXPECT_EQ(Edit().Codes[9].Name.Trimmed(), "");
+    // A free entry shows the first standard, 70 and no name, but keeps its own.
+    EXPECT_EQ(Edit().Codes[9].Standard, 7);
+    EXPECT_EQ(Edit().Codes[9].ToneLength, 100);
+    EXPECT_EQ(Edit().Codes[9].Name.Trimmed(), "FREE");
     EXPECT_EQ(Edit().Codes[9].Empty, 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -179,6 +180,14 @@ TEST_F(Frm5ToneGridTest, CellEditorsOpenOverTheirCellAndEnterWalksTheRow) {
     EXPECT_EQ(grid->textMatrix(1, 0), "0");
     EXPECT_EQ(grid->textMatrix(1, 3), "ZVEI1");
     EXPECT_EQ(grid->textMatrix(1, 4), "70");
+    // The layout: header row height, every column's width, the colours.
+    EXPECT_EQ(grid->rowHeight(0), 500);
+    const int widths[] = {400, 1200, 4300, 1600, 1800, 1050};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(grid->colWidth(c), widths[c]) << c;
+        EXPECT_EQ(grid->cellForeColorAt(0, c), QColor(0, 0, 155)) << c;
+    }
+    EXPECT_EQ(grid->cellForeColorAt(100, 0), QColor(0, 0, 255));
 
     grid->setFocus();  // as a click on the grid does first
     grid->setCurrentCell(1, 2);

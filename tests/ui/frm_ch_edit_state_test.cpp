@@ -9,6 +9,7 @@
 #include "common/test_support.h"
 #include "core/disk_form.h"
 #include "core/channel_ops.h"
+#include "core/channel_tables.h"
 #include "core/hyper_slots.h"
 #include "shipped_language_fixture.h"
 #include "ui/channels/frm_ch_edit_state.h"
@@ -136,11 +137,14 @@ TEST_F(ChEditStateTest, HiddenLoadFillsWhatThePrintoutReadsAndStoresNothing) {
     EXPECT_EQ(tones[0], "62.5");
     EXPECT_EQ(tones[50], "254.1");
     EXPECT_EQ(tones[51], T(4031));
+    for (std::size_t i = 0; i < kCtcssTones.size(); ++i) EXPECT_EQ(tones[i], kCtcssTones[i]) << i;
     EXPECT_EQ(Items("Combo3_1"), tones);
     const V dcs = Items("Combo3_3");
     ASSERT_EQ(dcs.size(), 512u);
     EXPECT_EQ(dcs[19], "023");
     EXPECT_EQ(dcs[511], "777");
+    // Every code as its three octal digits.
+    for (std::size_t i = 0; i < dcs.size(); ++i) EXPECT_EQ("D" + dcs[i] + "N", DcsText(static_cast<std::int16_t>(i), 0)) << i;
     EXPECT_EQ(Items("Combo3_2"), dcs);
     EXPECT_EQ(Items("Combo4_0").back(), "M16");
 

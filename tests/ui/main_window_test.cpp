@@ -22,6 +22,7 @@
 #include "common/test_support.h"
 #include "core/app.h"
 #include "core/bands.h"
+#include "core/channel_tables.h"
 #include "core/conversions.h"
 #include "core/default_data.h"
 #include "core/disk_form.h"
@@ -190,6 +191,25 @@ TEST_F(MainWindowTest, HiddenListsAndEditorListsHoldTheirEntries) {
     EXPECT_EQ(w.ComboEn_CTC_Type->itemText(2), "DCS");
     EXPECT_EQ(w.ComboOptSig->count(), 4);
     EXPECT_EQ(w.ComboOptSig->itemText(3), "5Tone");
+    // Every tone and code of the hidden lists and the editors' lists.
+    for (int i = 0; i < static_cast<int>(kCtcssTones.size()); ++i) {
+        const std::string tone(kCtcssTones[static_cast<std::size_t>(i)]);
+        for (QComboBox* c : {w.ComboCTCSS, w.ComboDe_CTCSS, w.ComboEn_CTCSS})
+            EXPECT_EQ(c->itemText(i).toStdString(), tone) << c->objectName().toStdString() << " " << i;
+    }
+    for (int code = 0; code < kDcsCodeCount; ++code) {
+        const std::string n = DcsText(static_cast<std::int16_t>(code), 0);
+        const std::string inverted = DcsText(static_cast<std::int16_t>(code), 1);
+        EXPECT_EQ("D" + w.ComboDCS->itemText(code).toStdString(), n) << code;
+        for (QComboBox* c : {w.ComboDe_CDCSS, w.ComboEn_CDCSS}) {
+            EXPECT_EQ(c->itemText(code).toStdString(), n) << c->objectName().toStdString() << " " << code;
+            EXPECT_EQ(c->itemText(kDcsCodeCount + code).toStdString(), inverted) << c->objectName().toStdString();
+        }
+    }
+    for (int i = 0; i < static_cast<int>(kStepTexts.size()); ++i) {
+        for (QComboBox* c : {w.Combo1, w.ComboStep})
+            EXPECT_EQ(c->itemText(i).toStdString(), kStepTexts[static_cast<std::size_t>(i)]) << c->objectName().toStdString();
+    }
     for (QComboBox* c : {w.Combo1, w.ComboCTCSS, w.ComboDCS, w.ComboStep, w.ComboDe_CDCSS})
         EXPECT_FALSE(c->isVisibleTo(&w)) << c->objectName().toStdString();
 

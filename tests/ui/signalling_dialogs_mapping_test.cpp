@@ -289,6 +289,55 @@ TEST_F(DtmfMappingTest, EachControlStoresOnlyItsOwnField) {
     }
 }
 
+// Every entry of the DTMF choice lists: its text and the value OK stores for it. A separator
+// also goes into the codes that carry it before the own ID.
+TEST_F(DtmfMappingTest, EveryChoiceEntryStoresItsValue) {
+    const auto text = [this](int id) { return LangText(app, id); };
+    struct Entry {
+        std::string text;
+        int value;
+    };
+    struct List {
+        const char* list;
+        std::function<void(DTMFBlock&, int)> store;
+        std::vector<Entry> entries;
+    };
+    const std::string ms = text(1780);
+    const List lists[] = {
+        {"Combo1_1", [](DTMFBlock& b, int v) { b.Ani = static_cast<std::int16_t>(v); }, {{text(1755), 0}, {text(1756), 1}}},
+        {"Combo1_2", [](DTMFBlock& b, int v) { b.SendTime = static_cast<std::int16_t>(v); },
+         {{"30" + ms, 0}, {"50" + ms, 1}, {"80" + ms, 2}, {"100" + ms, 3}, {"150" + ms, 4}, {"200" + ms, 5}, {"250" + ms, 6}}},
+        {"Combo1_3", [](DTMFBlock& b, int v) { b.PttIdMode = static_cast<std::int16_t>(v); },
+         {{text(1755), 0}, {text(4080), 1}, {text(4081), 2}, {text(4082), 3}}},
+        {"Combo1_5",
+         [](DTMFBlock& b, int v) {
+             b.Separator = static_cast<std::int16_t>(v);
+             const std::string sep(1, "ABCD*#"[v - 10]);
+             SetCode(b.Codes[4], "120" + sep + "472");
+             SetCode(b.PttIdBegin, sep + "472");
+         },
+         {{"A", 10}, {"B", 11}, {"C", 12}, {"D", 13}, {"*", 14}, {"#", 15}}},
+        {"Combo1_6", [](DTMFBlock& b, int v) { b.GroupCode = static_cast<std::int16_t>(v); },
+         {{text(1755), 255}, {"A", 10}, {"B", 11}, {"C", 12}, {"D", 13}, {"*", 14}, {"#", 15}}},
+        {"Combo1_7", [](DTMFBlock& b, int v) { b.DecodeResponse = static_cast<std::int16_t>(v); },
+         {{text(1650), 0}, {text(1651), 1}, {text(1653), 2}}},
+        {"Combo1_9", [](DTMFBlock& b, int v) { b.PreSendDelay = static_cast<std::int16_t>(v); },
+         {{"100", 0}, {"300", 1}, {"500", 2}, {"800", 3}, {"1000", 4}}},
+    };
+    for (const List& l : lists) {
+        ASSERT_EQ(Load().List(l.list).Count(), static_cast<int>(l.entries.size())) << l.list;
+        for (int i = 0; i < static_cast<int>(l.entries.size()); ++i) {
+            const Entry& e = l.entries[static_cast<std::size_t>(i)];
+            SCOPED_TRACE(std::string(l.list) + " entry " + std::to_string(i));
+            FrmDTMFState& s = Load();
+            s.List(l.list).SetListIndex(i);
+            EXPECT_EQ(s.List(l.list).Text(), e.text);
+            Ok();
+            ExpectData([&](RadioData& d) { l.store(d.Settings.Dtmf, e.value); });
+        }
+    }
+}
+
 // The special call composes from the separator and own ID shown and writes into the code box
 // that had the focus last; OK stores it in that box's field alone.
 TEST_F(DtmfMappingTest, SpecialCallGoesIntoTheFieldOfTheBoxEditedLast) {
@@ -530,6 +579,40 @@ TEST_F(TwoToneMappingTest, EachControlStoresOnlyItsOwnFieldAndThePairItFeeds) {
         row.change(Load());
         state->CommandOKClick();
         ExpectData([&](RadioData& d) { row.expect(d.Settings.TwoTone); });
+    }
+}
+
+// Every tone pair: its text, the tone boxes it enables, and the tones OK stores as its first
+// and second tone (a long tone has no second one).
+TEST_F(TwoToneMappingTest, EveryPairStoresItsOwnTonesInTheirPlaces) {
+    struct Pair {
+        const char* text;
+        int first, second;  // boxes 0 to 3 for tones A to D; -1 none
+    };
+    const Pair pairs[] = {
+        {"A-B", 0, 1}, {"A-C", 0, 2}, {"A-D", 0, 3}, {"B-A", 1, 0},     {"B-C", 1, 2},     {"B-D", 1, 3},
+        {"C-A", 2, 0}, {"C-B", 2, 1}, {"C-D", 2, 3}, {"D-A", 3, 0},     {"D-B", 3, 1},     {"D-C", 3, 2},
+        {"Long A", 0, -1},            {"Long B", 1, -1},                {"Long C", 2, -1},
+    };
+    const std::uint16_t tones[] = {kToneA, kToneB, kToneC, kToneD};
+    ASSERT_EQ(Load().List("Combo2_0").Count(), 15);
+    for (int item = 0; item < 15; ++item) {
+        const Pair& p = pairs[item];
+        SCOPED_TRACE(p.text);
+        Frm2ToneState& s = Load();
+        s.List("Combo2_0").SetListIndex(item);
+        EXPECT_EQ(s.List("Combo2_0").Text(), p.text);
+        for (int box = 0; box < 4; ++box)
+            EXPECT_EQ(s.Get(FormState::Indexed("Text2", box)).Enabled(), box == p.first || box == p.second) << box;
+        s.CommandOKClick();
+        ExpectData([&](RadioData& d) {
+            TwoToneBlock& t = d.Settings.TwoTone;
+            t.PairIndex = static_cast<std::uint8_t>(item);
+            t.PairTone1 = tones[p.first];
+            t.PairCount1 = PairCount(tones[p.first]);
+            t.PairTone2 = p.second < 0 ? 0 : tones[p.second];
+            t.PairCount2 = p.second < 0 ? 0 : PairCount(tones[p.second]);
+        });
     }
 }
 

@@ -380,6 +380,10 @@ void Frm5ToneState::Save5ToneData() {
             c.Code = EncodeToneCode(TrimBlanks(c.Code.Raw()), own);
         }
         c.Len = static_cast<std::uint8_t>(TrimBlanks(c.Code.Raw()).size());
+        // A free row shows the first standard, 70 and no name, not what its entry holds, and
+        // opens no editor on them: the entry keeps its own, also through the store and show
+        // of an own-ID change.
+        if (c.Empty != 0) continue;
         c.Standard = static_cast<std::uint8_t>(ComboIndexOf(List("Combo2"), grid_.TextMatrix(row, 3), 0));
         const std::string lengthText = grid_.TextMatrix(row, 4);
         int length = 70;
