@@ -59,18 +59,20 @@ class FieldCheck {
 public:
     explicit FieldCheck(EncodeFault* fault) : fault_(fault) {}
 
-    void Fail(int captionId, std::string_view field, bool text = false) {
+    // `words` names a field that no dialog shows.
+    void Fail(int captionId, std::string_view field, bool text = false, const LangTable* words = nullptr) {
         if (ok_ && fault_) {
             fault_->captionId = captionId;
             fault_->field = field;
             fault_->text = text;
+            fault_->words = words;
         }
         ok_ = false;
     }
     // value must fit `bits` bits (a whole byte with 8).
-    bool Fits(int value, int bits, int captionId, std::string_view field) {
+    bool Fits(int value, int bits, int captionId, std::string_view field, const LangTable* words = nullptr) {
         if (value >= 0 && value < (1 << bits)) return true;
-        Fail(captionId, field);
+        Fail(captionId, field, false, words);
         return false;
     }
     bool ok() const { return ok_; }
@@ -84,8 +86,9 @@ private:
 class BytePacker {
 public:
     explicit BytePacker(FieldCheck& check) : check_(check) {}
-    void Put(int value, int shift, int bits, int captionId, std::string_view field) {
-        if (check_.Fits(value, bits, captionId, field)) value_ |= static_cast<unsigned>(value) << shift;
+    void Put(int value, int shift, int bits, int captionId, std::string_view field,
+             const LangTable* words = nullptr) {
+        if (check_.Fits(value, bits, captionId, field, words)) value_ |= static_cast<unsigned>(value) << shift;
     }
     std::uint8_t value() const { return static_cast<std::uint8_t>(value_); }
 
@@ -210,7 +213,7 @@ bool SetCommDataByChannel(App& app, int index, ChannelInfo& rec, EncodeFault* fa
     b10.Put(rec.OffsetDir, 0, 2, kCapOffset, "OffsetDir");
     b10.Put(rec.Power, 2, 2, kCapPower, "Power");
     b10.Put(rec.Modulation, 4, 1, kCapFmAm, "Modulation");
-    b10.Put(rec.AmAuto, 5, 1, 0, "AmAuto");
+    b10.Put(rec.AmAuto, 5, 1, 0, "AmAuto", &fault_words::kAutoAm);  // no dialog shows it
     b10.Put(rec.Compander, 6, 1, kCapCompander, "Compander");
     b10.Put(rec.Talkaround, 7, 1, kCapTalkaround, "Talkaround");
     BytePacker b11(check);

@@ -21,6 +21,8 @@ const LangTable& PlaceText(EncodePlace place) {
         {"", "5-Tone code %1", "5-Tone 码 %1"},
         {"", "5-Tone information code %1", "5-Tone 信息码 %1"},
         {"", "DTMF memory M%1", "DTMF 存储码 M%1"},
+        {"", "", ""},  // Options: the dialog's caption in the language file
+        {"", "DTMF", "DTMF"},  // the DTMF dialog's caption, the same in both languages
     };
     return kPlaces[static_cast<std::size_t>(place)];
 }
@@ -30,19 +32,51 @@ const LangTable kTextFault = {"", ": holds a character that the radio cannot sto
 const LangTable kValueFault = {"", ": holds a value that the radio cannot store.",
                                "：数值超出电台可存储的范围。"};
 const LangTable kSeparator = {"", ", ", "，"};
+const LangTable kWhich = {"", " (%1)", "（%1）"};
+
+constexpr int kOptionsCaption = 1701;  // the function options dialog's caption
 
 }  // namespace
 
+namespace fault_words {
+const LangTable kLeft = {"", "Left", "左侧"};
+const LangTable kRight = {"", "Right", "右侧"};
+const LangTable kSecondList = {"", "second list", "第二个列表"};
+const LangTable kKeyLock = {"", "key lock (not shown)", "键盘锁（未显示）"};
+const LangTable kMicLock = {"", "microphone lock (not shown)", "手咪锁定（未显示）"};
+const LangTable kSetupLock = {"", "setup lock (not shown)", "设置锁定（未显示）"};
+const LangTable kTxSpread = {"", "transmit spread (not shown)", "发射扩展（未显示）"};
+const LangTable kArts = {"", "ARTS (not shown)", "ARTS（未显示）"};
+const LangTable kHyperDisplayMode = {"", "display mode (not shown)", "显示方式（未显示）"};
+const LangTable kTvBackground = {"", "TV background (not shown)", "电视背景（未显示）"};
+const LangTable kTvPriority = {"", "TV priority (not shown)", "电视优先（未显示）"};
+const LangTable kTvFunction = {"", "TV function (not shown)", "电视功能（未显示）"};
+const LangTable kTvOpen = {"", "TV open (not shown)", "电视开启（未显示）"};
+const LangTable kVfoOrChannel = {"", "VFO or channel mode (not shown)", "VFO或信道模式（未显示）"};
+const LangTable kNewestEvent = {"", "Index of the newest event record", "最新事件记录的序号"};
+const LangTable kAutoAm = {"", "automatic AM (not shown)", "自动AM（未显示）"};
+}  // namespace fault_words
+
 std::string EncodeFaultText(const App& app, const EncodeFault& fault) {
     std::string out;
-    if (fault.place != EncodePlace::None) {
+    if (fault.place == EncodePlace::Options) {
+        out = LangText(app, kOptionsCaption);
+    } else if (fault.place != EncodePlace::None) {
         out = LangPick(app.texts, PlaceText(fault.place));
-        out.replace(out.find("%1"), 2, std::to_string(fault.number));
-        out += LangPick(app.texts, kSeparator);
+        if (const auto at = out.find("%1"); at != std::string::npos) out.replace(at, 2, std::to_string(fault.number));
     }
+    if (!out.empty()) out += LangPick(app.texts, kSeparator);
     std::string field;
-    if (fault.captionId != 0)
+    if (fault.words) {
+        field = LangPick(app.texts, *fault.words);
+    } else if (fault.captionId != 0) {
         field = fault.optionCaption ? OptionText(app, fault.captionId) : LangText(app, fault.captionId);
+        if (!field.empty() && fault.which) {
+            std::string which = LangPick(app.texts, kWhich);
+            which.replace(which.find("%1"), 2, LangPick(app.texts, *fault.which));
+            field += which;
+        }
+    }
     if (field.empty()) field = fault.field;
     out += field;
     out += LangPick(app.texts, fault.text ? kTextFault : kValueFault);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/image_state.h"
+#include "core/texts.h"
 
 namespace kt {
 
@@ -27,6 +28,8 @@ enum class EncodePlace {
     FiveToneCode,   // five-tone code `number`
     InfoCode,       // five-tone information code `number`
     DtmfMemory,     // DTMF memory M`number`
+    Options,        // the function options dialog
+    Dtmf,           // the DTMF dialog
 };
 
 struct EncodeFault {
@@ -36,7 +39,22 @@ struct EncodeFault {
     std::string_view field;    // the record field, shown when the caption is missing
     bool text = false;         // a text with a byte the radio cannot store (else a value)
     bool optionCaption = false;  // the caption is in section "OPTION", not "OTHER"
+    // Plain words (both languages) for a field that no dialog shows; they replace the caption.
+    const LangTable* words = nullptr;
+    // Which of the controls that share the caption, in brackets after it ("Mode (Left)").
+    const LangTable* which = nullptr;
 };
+
+// Words of the failure messages for fields that no dialog shows, and for telling apart the
+// controls that share one caption.
+namespace fault_words {
+extern const LangTable kLeft, kRight;  // the hyper panel's column heads
+extern const LangTable kSecondList;    // the options dialog's list beside the display mode
+extern const LangTable kKeyLock, kMicLock, kSetupLock, kTxSpread, kArts;
+extern const LangTable kHyperDisplayMode, kTvBackground, kTvPriority, kTvFunction, kTvOpen, kVfoOrChannel;
+extern const LangTable kNewestEvent;
+extern const LangTable kAutoAm;
+}  // namespace fault_words
 
 // The second line of an encoder's failure message: "Channel 3, Name: ...".
 std::string EncodeFaultText(const App& app, const EncodeFault& fault);

@@ -1,5 +1,6 @@
 // Function options (0x0280-0x029F, password 0x02D0, power-on text 0x03E0) and the two hyper
 // settings records (0x02B0 Hyper1, 0x02C0 Hyper2).
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -54,13 +55,39 @@ void SetCommDataByOption(App& app) {
     std::size_t at = kOptionBase;
     // The field being written, named by its caption in the options dialog, for the message.
     EncodeFault fault;
+    fault.place = EncodePlace::Options;
     // Each byte is written as soon as it is known to fit, so what came before a failure
     // stays in the image.
-    auto put = [&](long long value, int captionId, std::string_view field) {
+    auto name = [&fault](int captionId, std::string_view field, const LangTable* words = nullptr,
+                         const LangTable* which = nullptr) {
         fault.captionId = captionId;
         fault.field = field;
+        fault.words = words;
+        fault.which = which;
+    };
+    auto put = [&](long long value, int captionId, std::string_view field) {
+        name(captionId, field);
         image[at++] = FitByte(value);
     };
+    // A byte of single-bit flags: each flag is 0 or 1, and one that is not is named itself.
+    struct Flag {
+        long long value;
+        int captionId;
+        const LangTable* words;  // for a flag no control shows
+        std::string_view field;
+        const LangTable* which = nullptr;
+    };
+    auto putFlags = [&](const std::array<Flag, 8>& bits) {
+        long long byte = 0;
+        for (std::size_t b = 0; b < bits.size(); ++b) {
+            const Flag& f = bits[b];
+            name(f.captionId, f.field, f.words, f.which);
+            if (f.value != 0 && f.value != 1) throw EncodeFailure{};
+            byte |= f.value << b;
+        }
+        image[at++] = static_cast<std::uint8_t>(byte);
+    };
+    namespace w = fault_words;
     try {
         put(opt.DisplayMode, 1702, "DisplayMode");
         put(opt.SquelchLeft, 1703, "SquelchLeft");
@@ -79,14 +106,29 @@ void SetCommDataByOption(App& app) {
         // tenths of a second in the record, hundredths here
         put(opt.LongPressTime * 10LL, 1712, "LongPressTime");
         put(opt.SubChannelMute, 1713, "SubChannelMute");
-        put(opt.TxSpread + 2LL * opt.SetupLock + 4LL * opt.MicLock + 8LL * opt.ClearMemLock +
-                16LL * app.model.gBeepTone() + 32LL * opt.KeyLock + 128LL * opt.DisplaySub,
-            0, "TxSpread SetupLock MicLock ClearMemLock BeepTone KeyLock DisplaySub");
-        put(opt.SqlKey + 2LL * opt.TailNoSignal + 4LL * opt.Beep + 8LL * opt.RightBandKey +
-                16LL * app.model.gExtSpeaker() + 32LL * opt.ClkShift + 128LL * opt.Arts,
-            0, "SqlKey TailNoSignal Beep RightBandKey ExtSpeaker ClkShift Arts");
+        // Bit 6 of both bytes is always 0. The beep tone and the display's second list
+        // (shown beside the display mode, without a label of its own) are lists.
+        putFlags({{{opt.TxSpread, 0, &w::kTxSpread, "TxSpread"},
+                   {opt.SetupLock, 0, &w::kSetupLock, "SetupLock"},
+                   {opt.MicLock, 0, &w::kMicLock, "MicLock"},
+                   {opt.ClearMemLock, 1731, nullptr, "ClearMemLock"},
+                   {app.model.gBeepTone(), 8013, nullptr, "BeepTone"},
+                   {opt.KeyLock, 0, &w::kKeyLock, "KeyLock"},
+                   {0, 0, nullptr, {}},
+                   {opt.DisplaySub, 1702, nullptr, "DisplaySub", &w::kSecondList}}});
+        putFlags({{{opt.SqlKey, 1717, nullptr, "SqlKey"},
+                   {opt.TailNoSignal, 1737, nullptr, "TailNoSignal"},
+                   {opt.Beep, 1736, nullptr, "Beep"},
+                   {opt.RightBandKey, 1716, nullptr, "RightBandKey"},
+                   {app.model.gExtSpeaker(), 1738, nullptr, "ExtSpeaker"},
+                   {opt.ClkShift, 1715, nullptr, "ClkShift"},
+                   {0, 0, nullptr, {}},
+                   {opt.Arts, 0, &w::kArts, "Arts"}}});
+        // Two DTMF settings travel here; the DTMF dialog shows them.
+        fault.place = EncodePlace::Dtmf;
         put(dtmf.PreSendDelay, 1608, "PreSendDelay");
         put(dtmf.SendTime, 1621, "SendTime");
+        fault.place = EncodePlace::Options;
         put(opt.TailMode, 1718, "TailMode");
         put(opt.KeyPA, 1719, "KeyPA");
         put(opt.KeyPB, 1720, "KeyPB");
@@ -99,18 +141,15 @@ void SetCommDataByOption(App& app) {
                                                                          {opt.Scrambler2, "Scrambler2"}};
         for (int k = 0; k < 2; ++k) {
             const auto& [value, field] = scramblers[k];
-            fault.captionId = 1744 + k;
-            fault.field = field;
+            name(1744 + k, field);
             if (value < 0 || value > 0xFFFF) throw EncodeFailure{};
             put(value % 256, 1744 + k, field);
             put(value / 256, 1744 + k, field);
         }
         fault.text = true;
-        fault.captionId = 1742;
-        fault.field = "PowerOnText";
+        name(1742, "PowerOnText");
         PutText(&image[kPowerOnTextBase], kPowerOnTextSize, opt.PowerOnText.Trimmed());
-        fault.captionId = 1741;
-        fault.field = "PassWord";
+        name(1741, "PassWord");
         PutText(&image[kPasswordBase], kPasswordSize, opt.PassWord.Trimmed());
     } catch (const EncodeFailure&) {
         settings_bytes::ReportEncodeFailure(app, "SetCommDataByOptionError", &fault);
@@ -178,27 +217,68 @@ void SetCommDataByHyper(App& app, int hyper) {
     const std::size_t h = static_cast<std::size_t>(hyper - 1);
     const HyperSettings w = app.model.gHyperInfo()[h].Settings;
     std::uint8_t* rec = &app.image.gCommData[kHyperBase[h]];
+    // Each word is named by its caption on the hyper panel (the row, and the column for the
+    // two lists of a row), or in plain words when the panel does not show it.
     EncodeFault fault{EncodePlace::Hyper, hyper, 0, {}, false};
-    auto byte = [&fault](long long value, std::string_view field) {
+    auto name = [&fault](int captionId, std::string_view field, const LangTable* words = nullptr,
+                         const LangTable* which = nullptr) {
+        fault.place = EncodePlace::Hyper;
+        fault.captionId = captionId;
         fault.field = field;
+        fault.words = words;
+        fault.which = which;
+    };
+    auto byte = [&name](long long value, int captionId, std::string_view field, const LangTable* words = nullptr,
+                        const LangTable* which = nullptr) {
+        name(captionId, field, words, which);
         return FitByte(value);
     };
+    struct Flag {
+        long long value;
+        int weight;
+        int captionId;
+        std::string_view field;
+        const LangTable* words = nullptr;
+    };
+    // A byte of single-bit words: each is 0 or 1, and one that is not is named itself.
+    auto flags = [&name](std::initializer_list<Flag> bits) {
+        long long sum = 0;
+        for (const Flag& f : bits) {
+            name(f.captionId, f.field, f.words);
+            if (f.value != 0 && f.value != 1) throw EncodeFailure{};
+            sum += f.value * f.weight;
+        }
+        return static_cast<std::uint8_t>(sum);
+    };
+    namespace fw = fault_words;
     try {
-        rec[0] = byte(w.W0, "W0");
-        rec[1] = byte(w.W1, "W1");
-        rec[2] = byte(w.W2, "W2");
-        rec[3] = byte(w.W9, "W9");
+        rec[0] = byte(w.W0, 0, "W0", &fw::kHyperDisplayMode);
+        rec[1] = byte(w.W1, 7001, "W1", nullptr, &fw::kLeft);
+        rec[2] = byte(w.W2, 7001, "W2", nullptr, &fw::kRight);
+        rec[3] = byte(w.W9, 7006, "W9");
         settings_bytes::PutWord(&rec[4], w.W3);
         settings_bytes::PutWord(&rec[6], w.W4);
         // The newest-note index travels in the record that the display manner points at.
-        if (static_cast<int>(h) == app.model.gOptionInfo().DisplayManner)
-            rec[8] = byte(app.model.gNoteLast(), "NoteLast");
-        rec[9] = byte(app.model.gSpeakerMode()[h], "SpeakerMode");
-        rec[10] = byte(w.W7, "W7");
-        rec[11] = byte(w.W8, "W8");
-        rec[13] = byte(64LL * w.W10 + 32LL * w.W11 + 16LL * w.W12 + 8LL * w.W13 + 4LL * w.W14 + 2LL * w.W15,
-                       "W10-W15");
-        rec[14] = byte(16LL * w.W20 + 8LL * w.W19 + 4LL * w.W16 + 2LL * w.W17 + w.W18, "W16-W20");
+        if (static_cast<int>(h) == app.model.gOptionInfo().DisplayManner) {
+            name(0, "NoteLast", &fw::kNewestEvent);
+            fault.place = EncodePlace::None;  // the event records' own, not a panel setting
+            rec[8] = FitByte(app.model.gNoteLast());
+        }
+        rec[9] = byte(app.model.gSpeakerMode()[h], 7070, "SpeakerMode");
+        rec[10] = byte(w.W7, 7004, "W7", nullptr, &fw::kLeft);
+        rec[11] = byte(w.W8, 7004, "W8", nullptr, &fw::kRight);
+        // W14 is the Main list, whose two entries fit its bit.
+        rec[13] = flags({{w.W10, 64, 7027, "W10"},
+                         {w.W11, 32, 7023, "W11"},
+                         {w.W12, 16, 7022, "W12"},
+                         {w.W13, 8, 7021, "W13"},
+                         {w.W14, 4, 7007, "W14"},
+                         {w.W15, 2, 7020, "W15"}});
+        rec[14] = flags({{w.W20, 16, 0, "W20", &fw::kVfoOrChannel},
+                         {w.W19, 8, 0, "W19", &fw::kTvOpen},
+                         {w.W16, 4, 0, "W16", &fw::kTvBackground},
+                         {w.W17, 2, 0, "W17", &fw::kTvPriority},
+                         {w.W18, 1, 0, "W18", &fw::kTvFunction}});
     } catch (const EncodeFailure&) {
         // After an earlier failure of the write its message has been shown already.
         if (app.image.gEncodeOK)

@@ -1,6 +1,7 @@
 #include "link/link_engine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/app.h"
@@ -232,10 +233,36 @@ void InitRetryCounters(Link& link) {
     st.gBlockRetries.assign(blocks, kTries);
 }
 
+std::string PortFailureText(const App& app, const Port& port) {
+    // "%1" stands for the port: its number, or "COM3" followed by the device in brackets.
+    static const LangTable kReasons[] = {
+        {"", "", ""},  // None
+        {"", "Port number %1 is outside 1 to 255.", "端口号 %1 不在 1 到 255 之间。"},
+        {"", "The port settings cannot be used.", "端口设置无法使用。"},
+        {"", "%1 is not present.", "%1 不存在。"},
+        {"", "%1 is in use by another program.", "%1 正被其他程序占用。"},
+        {"", "%1: no permission: add the user to the dialout group.", "%1：没有权限：请将用户加入 dialout 组。"},
+        {"", "%1 cannot be used.", "%1 无法使用。"},
+    };
+    const auto reason = static_cast<std::size_t>(port.FailureReason());
+    std::string text = reason < std::size(kReasons) ? LangPick(app.texts, kReasons[reason]) : std::string();
+    if (const auto at = text.find("%1"); at != std::string::npos) {
+        std::string name = std::to_string(port.PortNumber());
+        if (port.FailureReason() != PortFailure::BadNumber) {
+            name = "COM" + name;
+            if (const std::string device = port.FailureDevice(); !device.empty()) name += " (" + device + ")";
+        }
+        text.replace(at, 2, name);
+    }
+    const std::string detail = port.FailureDetail();
+    if (!detail.empty()) text += (text.empty() ? "" : kCrLf) + detail;
+    return text;
+}
+
 std::string CannotOpenPortText(Link& link) {
     std::string text = LangText(link.app, kTextCannotOpenPort);
     if (!link.port.IsOpen()) {
-        const std::string reason = link.port.FailureText();
+        const std::string reason = PortFailureText(link.app, link.port);
         if (!reason.empty()) text += kCrLf + reason;
     }
     return text;

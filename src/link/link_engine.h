@@ -48,7 +48,10 @@ bool BeginExchange(Link& link, int mode);
 // Window of the mode, tries, port settings; shows text 2002 when the port does not open.
 bool OpenCommPort(Link& link);
 void InitRetryCounters(Link& link);
-// Text 2002, followed by the port's own reason (busy, missing, no permission) when it gave one.
+// Why the port did not open, in the current language, followed by the port driver's own words
+// when it gave some; "" when the port names no reason.
+std::string PortFailureText(const App& app, const Port& port);
+// Text 2002, followed by the reason the port did not open.
 std::string CannotOpenPortText(Link& link);
 // The embedded-information read: no confirmation or progress window; refused while another
 // exchange runs.

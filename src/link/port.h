@@ -39,13 +39,18 @@ public:
     // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 RTS/CTS and XON/XOFF; taken by the next Open().
     virtual void SetHandshaking(int mode) = 0;
 
-    // False when the port cannot be opened; FailureReason() and FailureText() say why.
+    // False when the port cannot be opened; FailureReason(), FailureDevice() and
+    // FailureDetail() say why, and the link puts that into words.
     virtual bool Open() = 0;
     // Does not wait for output the line will not take.
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
     virtual PortFailure FailureReason() const = 0;
-    virtual std::string FailureText() const = 0;
+    // The device the failure concerns; "" when no device was found for the number.
+    virtual std::string FailureDevice() const = 0;
+    // The port driver's own words on the failure, in the program's language where the driver
+    // has them translated; "" when it gave none.
+    virtual std::string FailureDetail() const = 0;
 
     // Drops the bytes waiting in both directions.
     virtual void ClearBuffers() = 0;

@@ -54,7 +54,8 @@ public:
     void Close() override { inner_.Close(); }
     bool IsOpen() const override { return inner_.IsOpen(); }
     link::PortFailure FailureReason() const override { return inner_.FailureReason(); }
-    std::string FailureText() const override { return inner_.FailureText(); }
+    std::string FailureDevice() const override { return inner_.FailureDevice(); }
+    std::string FailureDetail() const override { return inner_.FailureDetail(); }
     void ClearBuffers() override { inner_.ClearBuffers(); }
     bool Send(const std::vector<std::uint8_t>& bytes) override {
         if (bytes == std::vector<std::uint8_t>{'P', 'R', 'O', 'G', 'R', 'A', 'M'}) {

@@ -1,6 +1,8 @@
 // The blank image, the encode-all and decode-all drivers and the radio's band type.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/lang_texts.h"
 #include "image_test_support.h"
 
@@ -177,6 +179,80 @@ TEST(CommData, FailureMessageNamesTheFieldInBothLanguages) {
         m.gRadioData.Settings.Tone5.OwnIdLen = 5;
         SetCommDataBy5Tone(*f.app);
         EXPECT_EQ(f.prompts.texts(), (std::vector<std::string>{c.channelText, c.bookText, c.ownIdText})) << c.lang;
+    }
+}
+
+// A setting the message names by where the user finds it: the dialog or panel and the
+// caption there, the column of a row of two lists, or plain words for what no dialog shows.
+// Each flag of a packed byte is named by itself.
+TEST(CommData, FailureMessageNamesTheDialogAndCaptionOfASetting) {
+    struct Case {
+        const char* what;
+        std::function<void(App&)> set;
+        void (*encode)(App&);
+        const char* english;
+        const char* chinese;
+    };
+    const auto option = [](App& a) { SetCommDataByOption(a); };
+    const auto hyper1 = [](App& a) { SetCommDataByHyper(a, 1); };
+    const auto hyper2 = [](App& a) { SetCommDataByHyper(a, 2); };
+    const Case cases[] = {
+        {"shown option flag", [](App& a) { a.model.gOptionInfo().ClkShift = 2; }, option,
+         "SetCommDataByOptionError\nFunction Options, Clock Shift: holds a value that the radio cannot store.",
+         "SetCommDataByOptionError\n功能设置，时钟偏移：数值超出电台可存储的范围。"},
+        {"option flag of the first byte", [](App& a) { a.model.gBeepTone() = 3; }, option,
+         "SetCommDataByOptionError\nFunction Options, Beep Tone: holds a value that the radio cannot store.",
+         "SetCommDataByOptionError\n功能设置，提示音：数值超出电台可存储的范围。"},
+        {"hidden option flag", [](App& a) { a.model.gOptionInfo().TxSpread = 2; }, option,
+         "SetCommDataByOptionError\nFunction Options, transmit spread (not shown): holds a value that the radio "
+         "cannot store.",
+         "SetCommDataByOptionError\n功能设置，发射扩展（未显示）：数值超出电台可存储的范围。"},
+        {"unlabelled option list", [](App& a) { a.model.gOptionInfo().DisplaySub = -1; }, option,
+         "SetCommDataByOptionError\nFunction Options, Display Mode (second list): holds a value that the radio "
+         "cannot store.",
+         "SetCommDataByOptionError\n功能设置，显示方式（第二个列表）：数值超出电台可存储的范围。"},
+        {"DTMF time among the options", [](App& a) { a.model.gRadioData.Settings.Dtmf.PreSendDelay = 300; }, option,
+         "SetCommDataByOptionError\nDTMF, Pre-send Delay (ms): holds a value that the radio cannot store.",
+         "SetCommDataByOptionError\nDTMF，预发延时(ms)：数值超出电台可存储的范围。"},
+        {"hyper list of a column", [](App& a) { a.model.gHyperInfo()[1].Settings.W8 = 256; }, hyper2,
+         "SetCommDataByHyperError\nHyper2, VFO (Right): holds a value that the radio cannot store.",
+         "SetCommDataByHyperError\nHyper2，VFO（右侧）：数值超出电台可存储的范围。"},
+        {"hyper check box", [](App& a) { a.model.gHyperInfo()[0].Settings.W13 = 2; }, hyper1,
+         "SetCommDataByHyperError\nHyper1, Key Lock: holds a value that the radio cannot store.",
+         "SetCommDataByHyperError\nHyper1，键盘锁：数值超出电台可存储的范围。"},
+        {"hidden hyper word", [](App& a) { a.model.gHyperInfo()[0].Settings.W0 = 300; }, hyper1,
+         "SetCommDataByHyperError\nHyper1, display mode (not shown): holds a value that the radio cannot store.",
+         "SetCommDataByHyperError\nHyper1，显示方式（未显示）：数值超出电台可存储的范围。"},
+        {"hidden hyper flag", [](App& a) { a.model.gHyperInfo()[1].Settings.W17 = 3; }, hyper2,
+         "SetCommDataByHyperError\nHyper2, TV priority (not shown): holds a value that the radio cannot store.",
+         "SetCommDataByHyperError\nHyper2，电视优先（未显示）：数值超出电台可存储的范围。"},
+        {"newest event record", [](App& a) { a.model.gNoteLast() = 300; }, hyper1,
+         "SetCommDataByHyperError\nIndex of the newest event record: holds a value that the radio cannot store.",
+         "SetCommDataByHyperError\n最新事件记录的序号：数值超出电台可存储的范围。"},
+        {"automatic AM of a channel",
+         [](App& a) {
+             Model& m = a.model;
+             m.gChannelCount() = 1;
+             m.gChannels[0].ChannelNo = 3;
+             m.gChannels[0].Used = 1;
+             m.gChannels[0].RxFreq = "014500000";
+             m.gChannels[0].AmAuto = 2;
+         },
+         [](App& a) { SetCommDataByFrequency(a); },
+         "SetCommDataByFrequencyError\nChannel 3, automatic AM (not shown): holds a value that the radio cannot store.",
+         "SetCommDataByFrequencyError\n信道 3，自动AM（未显示）：数值超出电台可存储的范围。"},
+    };
+    for (const Case& c : cases) {
+        for (int lang : {1, 2}) {
+            ImageFixtureApp f;
+            f.app->paths.programDir = KT_BIN_DIR;
+            SetLanguage(f.app->texts, lang);
+            c.set(*f.app);
+            c.encode(*f.app);
+            EXPECT_FALSE(f.app->image.gEncodeOK) << c.what;
+            EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{lang == 1 ? c.english : c.chinese})
+                << c.what << ", language " << lang;
+        }
     }
 }
 

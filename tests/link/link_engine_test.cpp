@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/app.h"
+#include "core/lang_texts.h"
 #include "link/block_plan.h"
 #include "link/frames.h"
 #include "link/link_engine.h"
@@ -485,14 +486,54 @@ TEST(LinkExchange, RepeatRequests) {
     EXPECT_EQ(f.ui.embeddedShown, 1);
 }
 
-TEST(LinkExchange, PortThatCannotOpen) {
+// Text 2002, then why the port did not open in the session's language, then the port
+// driver's own words when it gave some.
+TEST(LinkExchange, PortThatCannotOpenSaysWhyInTheSessionsLanguage) {
+    using link::PortFailure;
+    struct Case {
+        PortFailure reason;
+        int number;
+        const char* device;
+        const char* detail;
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {PortFailure::InUse, 1, "/dev/ttyS0", "", "COM1 (/dev/ttyS0) is in use by another program.",
+         "COM1 (/dev/ttyS0) 正被其他程序占用。"},
+        {PortFailure::InUse, 200, "/dev/pts/4", "Qt's words", "COM200 (/dev/pts/4) is in use by another program.\r\nQt's words",
+         "COM200 (/dev/pts/4) 正被其他程序占用。\r\nQt's words"},
+        {PortFailure::Missing, 7, "", "", "COM7 is not present.", "COM7 不存在。"},
+        {PortFailure::NoPermission, 33, "/dev/ttyUSB0", "",
+         "COM33 (/dev/ttyUSB0): no permission: add the user to the dialout group.",
+         "COM33 (/dev/ttyUSB0)：没有权限：请将用户加入 dialout 组。"},
+        {PortFailure::BadNumber, 0, "", "", "Port number 0 is outside 1 to 255.", "端口号 0 不在 1 到 255 之间。"},
+        {PortFailure::BadSettings, 1, "", "", "The port settings cannot be used.", "端口设置无法使用。"},
+        {PortFailure::Other, 2, "/dev/ttyS1", "Qt's words", "COM2 (/dev/ttyS1) cannot be used.\r\nQt's words",
+         "COM2 (/dev/ttyS1) 无法使用。\r\nQt's words"},
+        {PortFailure::None, 1, "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        for (int lang : {1, 2}) {
+            LinkFixture f;
+            SetLanguage(f.app.texts, lang);
+            f.app.settings.gComPort = static_cast<std::int16_t>(c.number);
+            f.port.openFails = true;
+            f.port.failureReason = c.reason;
+            f.port.failureDevice = c.device;
+            f.port.failureDetail = c.detail;
+            EXPECT_FALSE(link::BeginExchange(f.link, link::kModeRead));
+            const std::string line = lang == 1 ? c.english : c.chinese;
+            const std::string expected = LangText(f.app, link::kTextCannotOpenPort) + (line.empty() ? "" : "\r\n" + line);
+            EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{expected}) << c.english << ", language " << lang;
+            EXPECT_EQ(f.app.link.gCommMode, 0);
+        }
+    }
+}
+
+TEST(LinkExchange, EmbeddedReadOfAPortThatCannotOpenSendsNothing) {
     LinkFixture f;
     f.port.openFails = true;
-    f.port.failureText = "COM1 is in use by another program.";
-    EXPECT_FALSE(link::BeginExchange(f.link, link::kModeRead));
-    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"T2002\r\nCOM1 is in use by another program."});
-    EXPECT_EQ(f.app.link.gCommMode, 0);
-    f.port.failureText.clear();
     f.BeginEmbedded();
     EXPECT_TRUE(f.port.sent.empty());
     EXPECT_EQ(f.app.link.gCommMode, 0);

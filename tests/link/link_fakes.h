@@ -51,8 +51,9 @@ public:
     bool Open() override;
     void Close() override { open_ = false; }
     bool IsOpen() const override { return open_; }
-    link::PortFailure FailureReason() const override { return link::PortFailure::None; }
-    std::string FailureText() const override { return failureText; }
+    link::PortFailure FailureReason() const override { return failureReason; }
+    std::string FailureDevice() const override { return failureDevice; }
+    std::string FailureDetail() const override { return failureDetail; }
     void ClearBuffers() override { input_.clear(); }
     bool Send(const Bytes& bytes) override;
     void SetReceiveThreshold(int count) override { threshold_ = count; }
@@ -69,7 +70,9 @@ public:
     std::size_t pieceSize = 0;  // > 0: the line hands replies over in pieces of this size
     bool openFails = false;
     std::vector<int> absentPorts;  // port numbers that do not open
-    std::string failureText;
+    link::PortFailure failureReason = link::PortFailure::None;  // what a failed open reports
+    std::string failureDevice;
+    std::string failureDetail;
     bool sendFails = false;
     std::vector<Bytes> sent;
     int openCount = 0;

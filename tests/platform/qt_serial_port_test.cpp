@@ -128,7 +128,7 @@ TEST_F(QtSerialPortTest, OpensRawAt9600WithEachStopBitAndHandshaking) {
             SCOPED_TRACE("stop bits " + std::to_string(stopBits) + ", handshaking " +
                          std::to_string(handshaking));
             auto port = MakePort(stopBits, handshaking);
-            ASSERT_TRUE(port->Open()) << port->FailureText();
+            ASSERT_TRUE(port->Open()) << port->FailureDetail();
             EXPECT_TRUE(port->IsOpen());
             EXPECT_EQ(port->DevicePath(), pty_.slave());
 
@@ -168,7 +168,7 @@ TEST_F(QtSerialPortTest, ThresholdEventFiresOnceForAReplyInPieces) {
     auto port = MakePort();
     std::vector<Bytes> events;
     port->SetReceiveHandler([&] { events.push_back(port->ReadAll()); });
-    ASSERT_TRUE(port->Open()) << port->FailureText();
+    ASSERT_TRUE(port->Open()) << port->FailureDetail();
     EXPECT_EQ(port->LastEvent(), link::kCommEventNone);
     port->SetReceiveThreshold(10);
 
@@ -209,7 +209,7 @@ TEST_F(QtSerialPortTest, HandlerIsNotReenteredFromANestedEventLoop) {
         }
         --depth;
     });
-    ASSERT_TRUE(port->Open()) << port->FailureText();
+    ASSERT_TRUE(port->Open()) << port->FailureDetail();
     port->SetReceiveThreshold(1);
     pty_.Write(FromHex("21"));
 
@@ -223,15 +223,15 @@ TEST_F(QtSerialPortTest, HandlerIsNotReenteredFromANestedEventLoop) {
 
 TEST_F(QtSerialPortTest, SecondOpenOfTheSamePortFailsAsInUse) {
     auto first = MakePort();
-    ASSERT_TRUE(first->Open()) << first->FailureText();
+    ASSERT_TRUE(first->Open()) << first->FailureDetail();
     auto second = MakePort();
     EXPECT_FALSE(second->Open());
     EXPECT_FALSE(second->IsOpen());
     EXPECT_EQ(second->FailureReason(), link::PortFailure::InUse);
-    EXPECT_NE(second->FailureText().find("in use"), std::string::npos) << second->FailureText();
+    EXPECT_EQ(second->FailureDevice(), pty_.slave());
 
     first->Close();
-    EXPECT_TRUE(second->Open()) << second->FailureText();
+    EXPECT_TRUE(second->Open()) << second->FailureDetail();
     EXPECT_EQ(second->FailureReason(), link::PortFailure::None);
 }
 
@@ -257,17 +257,13 @@ TEST_F(QtSerialPortTest, OpenFailuresKeepTheirReason) {
         EXPECT_FALSE(port.Open()) << c.number;
         EXPECT_FALSE(port.IsOpen());
         EXPECT_EQ(port.FailureReason(), c.reason) << c.number << " " << c.settings;
-        EXPECT_FALSE(port.FailureText().empty());
+        EXPECT_EQ(port.FailureDevice(), "");  // none was found or looked for
     }
-    QtSerialPort missing(sources_);
-    missing.SetPortNumber(201);
-    missing.Open();
-    EXPECT_EQ(missing.FailureText(), "COM201 is not present.");
 }
 
 TEST_F(QtSerialPortTest, ClearBuffersDropsWaitingInput) {
     auto port = MakePort();
-    ASSERT_TRUE(port->Open()) << port->FailureText();
+    ASSERT_TRUE(port->Open()) << port->FailureDetail();
     pty_.Write(FromHex("55 66 77"));
     RunEventsFor(60);
     port->ClearBuffers();
@@ -279,7 +275,7 @@ TEST_F(QtSerialPortTest, ClearBuffersDropsWaitingInput) {
 
 TEST_F(QtSerialPortTest, CloseDoesNotWaitForOutputTheLineHoldsBack) {
     auto port = MakePort(1, 1);
-    ASSERT_TRUE(port->Open()) << port->FailureText();
+    ASSERT_TRUE(port->Open()) << port->FailureDetail();
     pty_.Write(FromHex("13"));  // XOFF: the far end takes nothing more
     RunEventsFor(30);
     ASSERT_TRUE(port->Send(Bytes(8192, 0x5A)));

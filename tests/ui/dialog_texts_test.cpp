@@ -18,11 +18,15 @@
 
 #include "every_dialog.h"
 #include "core/default_data.h"
+#include "core/lang_texts.h"
 #include "platform/qt/qt_prompts.h"
+#include "platform/qt/qt_serial_port.h"
+#include "radio_sim.h"
 #include "shipped_language_fixture.h"
 #include "ui/common/file_dialogs.h"
 #include "ui/main/frm_language.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/radio_commands.h"
 
 namespace kt::ui {
 namespace {
@@ -95,11 +99,35 @@ std::string LabelText(QWidget* window, const char* name) {
 }
 
 // The message boxes and file dialogs of a Chinese session are Chinese, in the program's font,
-// and follow a switch of the language both ways.
+// and follow a switch of the language both ways; so does the serial port's own reason when a
+// port does not open, beside the program's words.
 TEST_F(DialogTextsTest, QtTextsFollowTheProgramLanguage) {
     SetLanguage(app.texts, 2);
     NewData(app);
     frmMain window(app);
+
+    // A port that another program holds: Qt's serial port says so in its own words.
+    radiosim::RadioSimulator sim;
+    std::string error;
+    ASSERT_TRUE(sim.start(&error)) << error;
+    platform::SerialPortSources sources;
+    sources.devDir = "/nonexistent";
+    sources.sysTtyDir = "/nonexistent";
+    sources.serialComm = "200=" + sim.devicePath();
+    platform::QtSerialPort holder(sources);
+    holder.SetPortNumber(200);
+    ASSERT_TRUE(holder.Open()) << holder.FailureDetail();
+    app.settings.gComPort = 200;
+    const std::string port = "COM200 (" + sim.devicePath() + ")";
+    const auto portMessage = [&] {
+        RadioLink radio(app, &window, std::make_unique<platform::QtSerialPort>(sources));
+        prompts.Clear();
+        radio.MnuWriteData();
+        return prompts.texts();
+    };
+    EXPECT_EQ(portMessage(), std::vector<std::string>{LangText(app, 2002) + "\r\n" + port + " 正被其他程序占用。\r\n" +
+                                                      "锁定设备时出现权限错误"});
+
     platform::QtPrompts boxes;
     boxes.SetParent(&window);
     QtFileDialogs files(&window);
@@ -129,6 +157,9 @@ TEST_F(DialogTextsTest, QtTextsFollowTheProgramLanguage) {
         OnModal(question, [lang](QWidget* box) {
             EXPECT_EQ(ButtonTexts(box), lang == 1 ? "&No|&Yes|Cancel" : "取消|否(&N)|是(&Y)");
         });
+        const std::string reason = lang == 1 ? " is in use by another program.\r\nPermission error while locking the device"
+                                             : " 正被其他程序占用。\r\n锁定设备时出现权限错误";
+        EXPECT_EQ(portMessage(), std::vector<std::string>{LangText(app, 2002) + "\r\n" + port + reason}) << lang;
     }
 }
 

@@ -58,15 +58,31 @@ struct DialogCase {
     std::optional<ui::DialogId> id;  // how the menus open it; none for a dialog another one opens
     std::function<OpenedDialog(App&)> open;
     int views;
-    // Shows view `index` (1 .. views-1) of the open dialog.
+    // Shows view `index` (0 .. views-1) of the open dialog, also going back to an earlier one.
     std::function<void(QDialog*, int)> showView;
 };
 
 // Data that show the controls that depend on them: channel 1 with CTCSS to decode, DCS to
 // encode and DTMF signalling, opened from the Normal table; the radio password on and the
-// display mode with its second list.
+// display mode with its second list; every DTMF memory, two-tone and five-tone code in use,
+// so the lists of codes hold all their entries.
 inline void PrepareEveryDialogData(App& app) {
     NewData(app);
+    SettingsBlock& s = app.model.gRadioData.Settings;
+    for (DTMFCode& c : s.Dtmf.Codes) {
+        c.Code = "123";
+        c.Len = 3;
+    }
+    for (TwoToneCode& c : s.TwoTone.Codes) {
+        c.Empty = 0;
+        c.Tone1 = 10000;
+        c.Tone2 = 15000;
+    }
+    for (Tone5Code& c : s.Tone5.Codes) {
+        c.Empty = 0;
+        c.Code = "12345";
+        c.Len = 5;
+    }
     ChannelInfo& ch = app.model.gChannels[0];
     ch.De_CTC_Type = 1;
     ch.En_CTC_Type = 2;
@@ -112,11 +128,11 @@ inline std::vector<DialogCase> EveryDialog() {
         {"Frm5ToneDefTS", std::nullopt, simple([](App& a) { return std::make_unique<Frm5ToneDefTS>(a); })},
         {"FrmSpecial", std::nullopt,
          [](App& a) { return SpecialOf<Frm5Tone, FrmSpecial>(a); }, 2,
-         [](QDialog* d, int) {
+         [](QDialog* d, int view) {
              // The second call type shows its frame.
              auto* type = d->findChild<QComboBox*>("Combo1_1");
-             type->setCurrentIndex(1);
-             emit type->activated(1);
+             type->setCurrentIndex(view);
+             emit type->activated(view);
          }},
         {"FrmCommuBook", DialogId::FrmCommuBook,
          simple([](App& a) { return std::make_unique<FrmCommuBook>(a, nullptr); })},
@@ -141,7 +157,11 @@ inline std::vector<DialogCase> EveryDialog() {
         {"FrmModel", DialogId::FrmModel, simple([](App& a) { return std::make_unique<FrmModel>(a); })},
         {"FrmCHEdit", DialogId::FrmCHEdit, simple([](App& a) { return std::make_unique<FrmCHEdit>(a); })},
         {"FrmCHBatch", DialogId::FrmCHBatch, simple([](App& a) { return std::make_unique<FrmCHBatch>(a); }), 2,
-         [](QDialog* d, int) { d->findChild<QPushButton*>("CommandFun")->click(); }},
+         [](QDialog* d, int view) {
+             // View 0 is the values page, view 1 the item page; one button switches between them.
+             if (d->findChild<QWidget*>("Frame1")->isHidden() == (view == 0))
+                 d->findChild<QPushButton*>("CommandFun")->click();
+         }},
         {"FrmPassWord", DialogId::FrmPassWord,
          simple([](App& a) { return std::make_unique<FrmPassWord>(a, "", nullptr); })},
         {"FrmProgress", std::nullopt, simple([](App& a) { return std::make_unique<FrmProgress>(a, nullptr); })},

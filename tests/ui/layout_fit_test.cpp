@@ -1,7 +1,7 @@
 // Every text the program shows fits where it is shown, in both languages: in the main window
 // the grid headers, the cells of a full channel table with the widest values and the tree's
 // nodes; in every dialog the labels, buttons, check boxes, option buttons, frame captions,
-// tabs and list entries.
+// tabs, and every entry a user can pick in each list.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QSet>
 #include <QAbstractScrollArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -168,23 +170,27 @@ QRect Placed(const QWidget* w, Qt::Alignment alignment, QSize size, QRect box) {
     return QStyle::alignedRect(w->layoutDirection(), alignment, size, box);
 }
 
-// Every text of a window that does not fit its control, as `control "text": what is wrong`.
+// Reports a text whose rectangle (in the widget) does not lie within the control's room for
+// it and within what the window shows of the control, as `control "text": what is wrong`.
+void CheckFit(QWidget* window, const QWidget* w, const QString& text, QRect needed, QRect room, QStringList& clipped) {
+    const auto report = [&](const QString& what) { clipped.append(w->objectName() + " \"" + text + "\": " + what); };
+    const QRect inWindow = needed.translated(w->mapTo(window, QPoint(0, 0)));
+    if (needed.width() > room.width() || needed.height() > room.height()) {
+        report(QString("needs %1x%2, has %3x%4").arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height()));
+    } else if (!VisibleArea(w, window).contains(inWindow)) {
+        report(QString("at %1,%2 %3x%4 outside what the window shows").arg(inWindow.x()).arg(inWindow.y())
+                   .arg(inWindow.width()).arg(inWindow.height()));
+    }
+}
+
+// Every text of a window that does not fit its control (lists aside: ListEntries below).
 QStringList ClippedTexts(QWidget* window) {
     QStringList clipped;
     const auto report = [&](const QWidget* w, const QString& text, const QString& what) {
         clipped.append(w->objectName() + " \"" + text + "\": " + what);
     };
-    // The text's rectangle (in the widget) must lie within the control's room for it and
-    // within what the window shows of the control.
     const auto check = [&](const QWidget* w, const QString& text, QRect needed, QRect room) {
-        const QRect inWindow = needed.translated(w->mapTo(window, QPoint(0, 0)));
-        if (needed.width() > room.width() || needed.height() > room.height()) {
-            report(w, text, QString("needs %1x%2, has %3x%4").arg(needed.width()).arg(needed.height())
-                                .arg(room.width()).arg(room.height()));
-        } else if (!VisibleArea(w, window).contains(inWindow)) {
-            report(w, text, QString("at %1,%2 %3x%4 outside what the window shows").arg(inWindow.x())
-                                .arg(inWindow.y()).arg(inWindow.width()).arg(inWindow.height()));
-        }
+        CheckFit(window, w, text, needed, room, clipped);
     };
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!Shown(w, window)) continue;
@@ -244,21 +250,6 @@ QStringList ClippedTexts(QWidget* window) {
             const QSize needed(fm.horizontalAdvance(text), fm.height());
             check(box, text, Placed(box, Qt::AlignLeft | Qt::AlignVCenter, needed, label),
                   label.intersected(box->rect()));
-        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            QStyleOptionComboBox opt;
-            opt.initFrom(combo);
-            opt.editable = combo->isEditable();
-            opt.frame = combo->hasFrame();
-            opt.subControls = QStyle::SC_All;
-            // The closed list draws its entry 1 pixel in from each side of its field.
-            const QRect room =
-                style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).adjusted(1, 0, -1, 0);
-            QString widest;
-            for (int i = 0; i < combo->count(); ++i)
-                if (fm.horizontalAdvance(combo->itemText(i)) > fm.horizontalAdvance(widest)) widest = combo->itemText(i);
-            if (widest.isEmpty()) continue;
-            const QSize needed(fm.horizontalAdvance(widest), fm.height());
-            check(combo, widest, Placed(combo, Qt::AlignLeft | Qt::AlignVCenter, needed, room), room);
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < tabs->count(); ++i) {
                 const QRect tab = tabs->tabRect(i);
@@ -271,11 +262,90 @@ QStringList ClippedTexts(QWidget* window) {
     return clipped;
 }
 
+// The entries a user can pick in the lists of a dialog: those a list holds when the dialog
+// opens, and those the dialog's rules put in or show after a choice elsewhere. It ticks every
+// check box and picks every entry of each short list (the choices that fill or show other
+// lists are made there), noting after each step the widest entry of every list then shown.
+class ListEntries {
+public:
+    explicit ListEntries(QDialog* dialog) : dialog_(dialog) {}
+
+    static constexpr int kShortList = 64;
+
+    // Note the lists as they are now.
+    void Note() {
+        for (QComboBox* combo : dialog_->findChildren<QComboBox*>()) {
+            if (!Shown(combo, dialog_) || VisibleArea(combo, dialog_).isEmpty()) continue;
+            const QFontMetrics fm(combo->font());
+            auto& [kept, widest] = widest_[combo];
+            kept = combo;
+            for (int i = 0; i < combo->count(); ++i)
+                if (fm.horizontalAdvance(combo->itemText(i)) > fm.horizontalAdvance(widest)) widest = combo->itemText(i);
+        }
+    }
+
+    // Tick the check boxes now shown, one by one.
+    void TickAll() {
+        QList<QPointer<QCheckBox>> boxes;
+        for (QCheckBox* box : dialog_->findChildren<QCheckBox*>()) boxes.append(box);
+        for (const QPointer<QCheckBox>& box : boxes) {
+            if (box.isNull() || !Shown(box, dialog_) || !box->isEnabled() || box->isChecked()) continue;
+            box->click();
+            QApplication::processEvents();
+            Note();
+        }
+    }
+
+    // Pick every entry of each short list now shown, then its first choice again.
+    void PickAll() {
+        QList<QPointer<QComboBox>> combos;
+        for (QComboBox* combo : dialog_->findChildren<QComboBox*>()) combos.append(combo);
+        for (const QPointer<QComboBox>& combo : combos) {
+            if (combo.isNull() || !Shown(combo, dialog_) || !combo->isEnabled() || combo->count() > kShortList) continue;
+            const int first = combo->currentIndex();
+            for (int i = 0; i <= combo->count() && !combo.isNull(); ++i) {
+                const int pick = i < combo->count() ? i : first;  // last: back to where it was
+                combo->setCurrentIndex(pick);
+                emit combo->activated(pick);
+                QApplication::processEvents();
+                Note();
+            }
+        }
+    }
+
+    // Every list noted whose widest entry does not fit it.
+    QStringList Clipped() const {
+        QStringList clipped;
+        for (const auto& [key, noted] : widest_) {
+            const auto& [combo, widest] = noted;
+            if (combo.isNull() || widest.isEmpty()) continue;
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            opt.editable = combo->isEditable();
+            opt.frame = combo->hasFrame();
+            opt.subControls = QStyle::SC_All;
+            // The closed list draws its entry 1 pixel in from each side of its field.
+            const QRect room = combo->style()
+                                   ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo)
+                                   .adjusted(1, 0, -1, 0);
+            const QFontMetrics fm(combo->font());
+            const QSize needed(fm.horizontalAdvance(widest), fm.height());
+            CheckFit(dialog_, combo, widest, Placed(combo, Qt::AlignLeft | Qt::AlignVCenter, needed, room), room,
+                     clipped);
+        }
+        return clipped;
+    }
+
+private:
+    QDialog* dialog_;
+    std::map<const QComboBox*, std::pair<QPointer<QComboBox>, QString>> widest_;
+};
+
 TEST_P(LayoutFitTest, EveryTextOfEveryDialogFitsItsControl) {
     SetLanguage(app.texts, GetParam());
-    test::PrepareEveryDialogData(app);
     for (const test::DialogCase& c : test::EveryDialog()) {
         SCOPED_TRACE(c.name);
+        test::PrepareEveryDialogData(app);  // whatever the choices in the dialog before did to it
         test::OpenedDialog opened = c.open(app);
         QDialog* dialog = opened.dialog;
         // The program's font, as the main window's (the hidden scan dialog at its own size).
@@ -285,15 +355,37 @@ TEST_P(LayoutFitTest, EveryTextOfEveryDialogFitsItsControl) {
         }
         dialog->show();
         QApplication::processEvents();
-        for (int view = 0; view < c.views; ++view) {
-            if (view > 0) {
-                c.showView(dialog, view);
-                QApplication::processEvents();
+        const auto show = [&](int view) {
+            if (c.views > 1) c.showView(dialog, view);
+            QApplication::processEvents();
+        };
+        // Each text once, as the dialog opens and with every box ticked.
+        QSet<QString> reported;
+        const auto checkViews = [&] {
+            for (int view = 0; view < c.views; ++view) {
+                show(view);
+                for (const QString& text : ClippedTexts(dialog)) {
+                    if (reported.contains(text)) continue;
+                    reported.insert(text);
+                    ADD_FAILURE() << "language " << GetParam() << ", " << c.name << " view " << view << ": "
+                                  << text.toStdString();
+                }
             }
-            for (const QString& text : ClippedTexts(dialog))
-                ADD_FAILURE() << "language " << GetParam() << ", " << c.name << " view " << view << ": "
-                              << text.toStdString();
+        };
+        checkViews();
+        ListEntries lists(dialog);
+        for (int view = 0; view < c.views; ++view) {
+            show(view);
+            lists.Note();
+            lists.TickAll();
         }
+        checkViews();
+        for (int view = 0; view < c.views; ++view) {
+            show(view);
+            lists.PickAll();
+        }
+        for (const QString& text : lists.Clipped())
+            ADD_FAILURE() << "language " << GetParam() << ", " << c.name << ": " << text.toStdString();
         dialog->hide();
     }
 }

@@ -25,8 +25,6 @@ QSerialPort::Parity ToQtParity(char parity) {
     }
 }
 
-std::string ComName(int number) { return "COM" + std::to_string(number); }
-
 }  // namespace
 
 QtSerialPort::QtSerialPort(QObject* parent) : QObject(parent) {
@@ -43,35 +41,26 @@ QtSerialPort::~QtSerialPort() {
     Close();
 }
 
-bool QtSerialPort::Fail(link::PortFailure reason, std::string text) {
+bool QtSerialPort::Fail(link::PortFailure reason, std::string device, std::string detail) {
     failure_ = reason;
-    failureText_ = std::move(text);
+    failureDevice_ = std::move(device);
+    failureDetail_ = std::move(detail);
     return false;
 }
 
 bool QtSerialPort::Open() {
     if (port_.isOpen()) return true;
-    failure_ = link::PortFailure::None;
-    failureText_.clear();
+    Fail(link::PortFailure::None);
 
-    if (number_ < kMinPortNumber || number_ > kMaxPortNumber) {
-        return Fail(link::PortFailure::BadNumber,
-                    "Port number " + std::to_string(number_) + " is outside 1 to 255.");
-    }
+    if (number_ < kMinPortNumber || number_ > kMaxPortNumber) return Fail(link::PortFailure::BadNumber);
     const auto settings = ParseSerialSettings(settings_);
-    if (!settings || handshaking_ < 0 || handshaking_ > 3) {
-        return Fail(link::PortFailure::BadSettings, "Unusable port settings \"" + settings_ +
-                                                        "\", handshaking " +
-                                                        std::to_string(handshaking_) + ".");
-    }
+    if (!settings || handshaking_ < 0 || handshaking_ > 3) return Fail(link::PortFailure::BadSettings);
     const auto device =
         DeviceForPort(sources_ ? *sources_ : SerialPortSources::FromSystem(), number_);
-    if (!device) return Fail(link::PortFailure::Missing, ComName(number_) + " is not present.");
+    if (!device) return Fail(link::PortFailure::Missing);
 
     if (::access(device->c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
-        return Fail(link::PortFailure::NoPermission,
-                    ComName(number_) + " (" + *device +
-                        "): no permission: add the user to the dialout group.");
+        return Fail(link::PortFailure::NoPermission, *device);
     }
 
     port_.setPortName(QString::fromStdString(*device));
@@ -85,19 +74,18 @@ bool QtSerialPort::Open() {
 
     if (!port_.open(QIODevice::ReadWrite)) {
         const auto error = port_.error();
-        const std::string detail = port_.errorString().toStdString();
+        // Qt's own words, translated by its serial-port catalogue where it has them.
+        std::string detail = port_.errorString().toStdString();
         port_.clearError();
         if (error == QSerialPort::DeviceNotFoundError) {
-            return Fail(link::PortFailure::Missing, ComName(number_) + " is not present.");
+            return Fail(link::PortFailure::Missing, *device, std::move(detail));
         }
         // Access was checked above, so a refusal here means another program holds the
         // device (its lock file or exclusive mode).
         if (error == QSerialPort::PermissionError) {
-            return Fail(link::PortFailure::InUse,
-                        ComName(number_) + " (" + *device + ") is in use by another program.");
+            return Fail(link::PortFailure::InUse, *device, std::move(detail));
         }
-        return Fail(link::PortFailure::Other,
-                    ComName(number_) + " (" + *device + ") cannot be opened: " + detail);
+        return Fail(link::PortFailure::Other, *device, std::move(detail));
     }
 
     // Exclusive mode does not hold off root, and a second handle of this process passes the
@@ -106,8 +94,7 @@ bool QtSerialPort::Open() {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         port_.close();
         port_.clearError();
-        return Fail(link::PortFailure::InUse,
-                    ComName(number_) + " (" + *device + ") is in use by another program.");
+        return Fail(link::PortFailure::InUse, *device);
     }
 
     // QSerialPort knows no "both": add XON/XOFF to RTS/CTS by hand.
@@ -196,8 +183,7 @@ void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
             if (!port_.isOpen()) return;
             // The device went away or broke: close from the event loop, not inside
             // QSerialPort's own notifier.
-            failure_ = link::PortFailure::Other;
-            failureText_ = ComName(number_) + ": " + port_.errorString().toStdString();
+            Fail(link::PortFailure::Other, device_, port_.errorString().toStdString());
             QMetaObject::invokeMethod(this, [this] { Close(); }, Qt::QueuedConnection);
             break;
         }

@@ -31,7 +31,8 @@ public:
     void Close() override;
     bool IsOpen() const override { return port_.isOpen(); }
     link::PortFailure FailureReason() const override { return failure_; }
-    std::string FailureText() const override { return failureText_; }
+    std::string FailureDevice() const override { return failureDevice_; }
+    std::string FailureDetail() const override { return failureDetail_; }
 
     void ClearBuffers() override;
     bool Send(const std::vector<std::uint8_t>& bytes) override;
@@ -47,7 +48,7 @@ public:
     int NativeHandle() const;
 
 private:
-    bool Fail(link::PortFailure reason, std::string text);
+    bool Fail(link::PortFailure reason, std::string device = {}, std::string detail = {});
     void OnReadyRead();
     void OnError(QSerialPort::SerialPortError error);
     void ScheduleCheck();
@@ -63,7 +64,8 @@ private:
     int threshold_ = 0;
     int lastEvent_ = link::kCommEventNone;
     link::PortFailure failure_ = link::PortFailure::None;
-    std::string failureText_;
+    std::string failureDevice_;
+    std::string failureDetail_;
     ReceiveHandler handler_;
     bool inHandler_ = false;
     bool dataArrived_ = false;

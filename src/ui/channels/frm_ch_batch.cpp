@@ -37,6 +37,11 @@ constexpr int kBoxWidth = 1150;
 constexpr int kUpLeft = 3750;
 constexpr int kDownLeft = 5000;
 constexpr int kUpDownWidth = 1250;
+// The tone lists are wide enough for their widest entry, "Custom CTCSS (Hz)", whole; their
+// random boxes stand right of them.
+constexpr int kToneListWidth = 2070;
+constexpr int kRandomLeft = kBoxLeft + kToneListWidth + 100;
+constexpr int kRandomWidth = 1500;
 
 int Row(int r) { return 80 + r * 390; }
 
@@ -118,8 +123,8 @@ void FrmCHBatch::Build() {
     // Item 2, decode tone.
     label("Label3_2", 120, 8, 3000);
     label("Label4_3", 240, 9);
-    Place<QComboBox>(f1, "Combo1_0", kBoxLeft, Row(9), kBoxWidth, kListHeight);
-    check("Check3_0", kUpLeft, 9, 2100);
+    Place<QComboBox>(f1, "Combo1_0", kBoxLeft, Row(9), kToneListWidth, kListHeight);
+    check("Check3_0", kRandomLeft, 9, kRandomWidth);
     label("Label4_4", 240, 10);
     box("Text2_5", kBoxLeft, 10);
     upDown("Option9", 10);
@@ -127,8 +132,8 @@ void FrmCHBatch::Build() {
     label("Label3_3", 120, 11, 2400);
     check("Check3_2", kBoxLeft, 11, 3400);
     label("Label4_5", 240, 12);
-    Place<QComboBox>(f1, "Combo1_1", kBoxLeft, Row(12), kBoxWidth, kListHeight);
-    check("Check3_1", kUpLeft, 12, 2100);
+    Place<QComboBox>(f1, "Combo1_1", kBoxLeft, Row(12), kToneListWidth, kListHeight);
+    check("Check3_1", kRandomLeft, 12, kRandomWidth);
     label("Label4_6", 240, 13);
     box("Text2_6", kBoxLeft, 13);
     upDown("Option10", 13);
