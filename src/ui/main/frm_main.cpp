@@ -108,10 +108,7 @@ void frmMain::CreateControls() {
     sbStatusBar->addWidget(panel, 1);
     setStatusBar(sbStatusBar);
 
-    tvTreeView = new QTreeWidget(central_);
-    tvTreeView->setObjectName("tvTreeView");
-    tvTreeView->setHeaderHidden(true);
-    tvTreeView->setColumnCount(1);
+    CreateTree();
 
     // Below the grids: only the gap between tree and grids takes the mouse.
     imgSplitter = new QWidget(central_);

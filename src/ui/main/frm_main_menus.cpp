@@ -175,6 +175,7 @@ void frmMain::ShowChannelView(int target) {
     // Commits and closes an editor left open; the rebuilt grid stands in its last column,
     // so no editor opens.
     if (gridDoubleClick) gridDoubleClick(0);
+    ShowViewInTree();
 }
 
 void frmMain::ToggleBar(QAction* item, QWidget* bar) {
