@@ -475,6 +475,7 @@ TEST_F(CellEditingTest, SaveAndWriteStoreAnOpenEditorFirst) {
              w.tbToolBar_ButtonClick("TSaveFile");
          }, true},
         {"mnuFileSaveAs", [&] {
+             prompts.Answer(platform::PromptAnswer::Ok);  // the file exists
              dialogs.Answer(QString::fromStdString(file.string()));
              w.menuItem("mnuFileSaveAs")->trigger();
          }, true},

@@ -398,18 +398,6 @@ TEST_F(MenusTest, BarTogglesHideAndShowTheBarsAndGiveTheRoomToTheTree) {
     EXPECT_EQ(w.tree()->height(), treeHeight);
 }
 
-TEST_F(MenusTest, ExitClosesAtOnceWithUnsavedChanges) {
-    frmMain& w = Open();
-    w.show();
-    app.model.gChannels[0].Name = "CHANGED";
-    bool shutDown = false;
-    w.onShutDown = [&] { shutDown = true; };
-    w.menuItem("mnuFileExit")->trigger();
-    EXPECT_TRUE(shutDown);
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(prompts.shown().empty());
-}
-
 TEST_F(MenusTest, TreeHoldsItsNodesInOrder) {
     frmMain& w = Open();
     EXPECT_EQ(TreeKeys(), QStringList({"N0", "N1", "N100", "N101", "N102", "N103", "N4", "N5", "N6", "N7",

@@ -221,7 +221,7 @@ bool frmMain::MnuSetInit_Click() {
 }
 
 void frmMain::mnuFileExit_Click() {
-    // No question about unsaved changes: closing runs the shut-down only.
+    // The window's close asks about unsaved changes and runs the shut-down.
     close();
 }
 
