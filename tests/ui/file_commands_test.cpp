@@ -466,7 +466,7 @@ TEST_F(FileCommandsTest, ExitOffersToSaveChangedData) {
             exit();
             EXPECT_EQ(window->isHidden(), c.quits);
             EXPECT_EQ(shutDowns, c.quits ? 1 : 0);
-            EXPECT_EQ(prompts.shown().size(), c.answers.size());
+            ASSERT_EQ(prompts.shown().size(), c.answers.size());
             if (c.changed) {
                 EXPECT_EQ(prompts.texts().front(), "The data has been changed. Save it now?");
             }
