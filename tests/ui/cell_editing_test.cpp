@@ -405,6 +405,61 @@ TEST_F(CellEditingTest, ClipboardKeysWorkOnNormalChannelsOnly) {
     EXPECT_EQ(app.model.gLimitChannels()[0].Used, 1);
 }
 
+// Every grid command that removes a Normal channel re-points the settings that named it (the
+// hyper records' Normal IDs, the emergency channel, the scan priorities) at channels that
+// still exist: the last channel, and for the right-band ID the last one in 136-174 or
+// 400-470 MHz.
+TEST_F(CellEditingTest, CommandsThatRemoveAChannelRepointItsReferences) {
+    frmMain& w = Open();
+    GridControl* g = Grid();
+    struct Case {
+        const char* name;
+        std::function<void()> removeChannel9;
+    };
+    const Case cases[] = {
+        {"receive frequency emptied",
+         [&] {
+             EnterOn(9, kColRx);
+             Type(w.TextFreRx, "");
+             QTest::keyClick(w.TextFreRx, Qt::Key_Return);
+         }},
+        {"Ctrl+X",
+         [&] {
+             g->setCurrentCell(9, kColName);
+             QTest::keyClick(g, Qt::Key_X, Qt::ControlModifier);
+         }},
+        {"Ctrl+V after copying an empty row",
+         [&] {
+             g->setCurrentCell(3, kColName);
+             QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+             g->setCurrentCell(9, kColName);
+             QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model& m = app.model;
+        m.gChannelCount() = 0;
+        AddChannels({Channel(2, "014550000"), Channel(9, "043000000"), Channel(5, "025000000")});
+        for (HyperInfo& h : m.gHyperInfo()) h.Settings.W3 = h.Settings.W4 = 8;  // channel 9
+        m.gAlertInfo().EmergencyChannel = 8;
+        m.gScanInfo().Priority1 = 8;
+        m.gScanInfo().Priority2 = 8;
+        w.ShowListByData();
+
+        c.removeChannel9();
+        ASSERT_EQ(Find(9), nullptr);
+        for (const HyperInfo& h : m.gHyperInfo()) {
+            EXPECT_EQ(h.Settings.W3, 4);  // channel 5, last in the table
+            EXPECT_EQ(h.Settings.W4, 1);  // channel 2: 250 MHz is outside both bands
+        }
+        EXPECT_EQ(m.gAlertInfo().EmergencyChannel, 4);
+        EXPECT_EQ(m.gScanInfo().Priority1, 4);
+        EXPECT_EQ(m.gScanInfo().Priority2, 4);
+    }
+    EXPECT_TRUE(prompts.shown().empty());
+}
+
 TEST_F(CellEditingTest, AnOpenEditorNeverWritesIntoTheNextView) {
     AddChannels({Channel(1, "014550000")});
     SetHyperChannel(app, 1, 0, Channel(1, "014550000"));
@@ -475,6 +530,7 @@ TEST_F(CellEditingTest, SaveAndWriteStoreAnOpenEditorFirst) {
              w.tbToolBar_ButtonClick("TSaveFile");
          }, true},
         {"mnuFileSaveAs", [&] {
+             prompts.Answer(platform::PromptAnswer::Ok);  // the file exists
              dialogs.Answer(QString::fromStdString(file.string()));
              w.menuItem("mnuFileSaveAs")->trigger();
          }, true},

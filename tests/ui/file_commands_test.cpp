@@ -92,14 +92,19 @@ TEST_F(FileCommandsTest, QuestionsInBothLanguages) {
         const char* cleared;
         const char* modified;
         const char* overwrite;
+        const char* overwriteOther;
     };
     const Language languages[] = {
         {1, "The data has been changed. Save it now?", "All data will be cleared.",
-         "File has been modify,save it now?", "\"radio.dat\"file will be Overwrite,Continue?"},
+         "File has been modify,save it now?", "\"radio.dat\"file will be Overwrite,Continue?",
+         "\"other.dat\"file will be Overwrite,Continue?"},
         {2, "数据已被修改，是否现在保存？", "所有数据将被清空。", "当前文件已被修改，是否现在保存？",
-         "\"radio.dat\"文件将被覆盖，是否继续？"},
+         "\"radio.dat\"文件将被覆盖，是否继续？", "\"other.dat\"文件将被覆盖，是否继续？"},
     };
     fs::create_directories(dir.path() / "sub");
+    const fs::path existing = dir.path() / "sub" / "other.dat";
+    test::WriteFileBytes(existing, {1, 2, 3});
+    window->show();
     for (const Language& l : languages) {
         SCOPED_TRACE(l.index);
         SetLanguage(app.texts, l.index);
@@ -107,12 +112,16 @@ TEST_F(FileCommandsTest, QuestionsInBothLanguages) {
         app.model.gUntitled = false;
         Change();
         prompts.Clear();
-        Script({PromptAnswer::No, PromptAnswer::Cancel, PromptAnswer::Cancel, PromptAnswer::Cancel});
+        Script({PromptAnswer::No, PromptAnswer::Cancel, PromptAnswer::Cancel, PromptAnswer::Cancel,
+                PromptAnswer::Cancel, PromptAnswer::Cancel});
         Trigger("mnuFileNew");
         Trigger("mnuFileOpen");
         Trigger("mnuFileSave");
+        Trigger("mnuFileExit");
+        dialogs.Answer(QString::fromStdString(existing.string()));
+        Trigger("mnuFileSaveAs");
         const auto& shown = prompts.shown();
-        ASSERT_EQ(shown.size(), 4u);
+        ASSERT_EQ(shown.size(), 6u);
         EXPECT_EQ(shown[0].text, l.unsaved);
         EXPECT_EQ(shown[0].buttons, PromptButtons::YesNoCancel);
         EXPECT_EQ(shown[0].icon, PromptIcon::Warning);
@@ -125,11 +134,22 @@ TEST_F(FileCommandsTest, QuestionsInBothLanguages) {
         EXPECT_EQ(shown[3].text, l.overwrite);
         EXPECT_EQ(shown[3].buttons, PromptButtons::OkCancel);
         EXPECT_EQ(shown[3].icon, PromptIcon::Question);
+        // Exit asks what New asks; Save As onto an existing file what Save asks.
+        EXPECT_EQ(shown[4].text, l.unsaved);
+        EXPECT_EQ(shown[4].buttons, PromptButtons::YesNoCancel);
+        EXPECT_EQ(shown[4].icon, PromptIcon::Warning);
+        EXPECT_EQ(shown[5].text, l.overwriteOther);
+        EXPECT_EQ(shown[5].buttons, PromptButtons::OkCancel);
+        EXPECT_EQ(shown[5].icon, PromptIcon::Question);
         for (const auto& s : shown) EXPECT_EQ(s.title, "KT_38W_CP");
         // Every one of them was cancelled: nothing opened, nothing written, nothing cleared.
-        EXPECT_TRUE(dialogs.asked().empty());
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_EQ(dialogs.asked()[0].kind, ScriptedFileDialogs::Kind::Save);
         EXPECT_FALSE(fs::exists(dir.path() / "sub" / "radio.dat"));
+        EXPECT_EQ(test::ReadFileBytes(existing), std::vector<std::uint8_t>({1, 2, 3}));
         EXPECT_TRUE(Edited());
+        EXPECT_FALSE(window->isHidden());
+        dialogs = ScriptedFileDialogs();
     }
 }
 
@@ -362,13 +382,25 @@ TEST_F(FileCommandsTest, SaveAndSaveAs) {
     EXPECT_EQ(test::ReadFileBytes(dir.path() / "site.dat"), before);
     EXPECT_TRUE(IsDataModified(app));
 
-    // Save As proposes the current path and overwrites an existing file without a question.
+    // Save As proposes the current path; an existing file is replaced only after the Save
+    // question, and Cancel there writes nothing and keeps the name.
     test::WriteFileBytes(dir.path() / "other.dat", {1, 2, 3});
     prompts.Clear();
+    Script({PromptAnswer::Cancel});
     dialogs.Answer(Path("other.dat"));
-    EXPECT_TRUE(window->mnuFileSaveAs_Click());
+    EXPECT_FALSE(window->mnuFileSaveAs_Click());
     EXPECT_EQ(dialogs.asked().back().request.fileName, Path("site.dat"));
-    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"\"other.dat\"file will be Overwrite,Continue?"});
+    EXPECT_EQ(test::ReadFileBytes(dir.path() / "other.dat"), std::vector<std::uint8_t>({1, 2, 3}));
+    EXPECT_EQ(app.model.gDataFileName, (dir.path() / "site.dat").string());
+    EXPECT_EQ(window->windowTitle(), caption("site.dat"));
+    EXPECT_TRUE(IsDataModified(app));
+
+    prompts.Clear();
+    Script({PromptAnswer::Ok});
+    dialogs.Answer(Path("other"));  // the name the dialog gives with its extension exists
+    EXPECT_TRUE(window->mnuFileSaveAs_Click());
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"\"other.dat\"file will be Overwrite,Continue?"});
     EXPECT_EQ(fs::file_size(dir.path() / "other.dat"), 13107u);
     EXPECT_EQ(app.model.gDataFileName, (dir.path() / "other.dat").string());
     EXPECT_EQ(window->windowTitle(), caption("other.dat"));
@@ -387,6 +419,65 @@ TEST_F(FileCommandsTest, SaveAndSaveAs) {
     EXPECT_FALSE(window->mnuFileSaveAs_Click());
     EXPECT_EQ(prompts.texts(), std::vector<std::string>{"file error."});
     EXPECT_EQ(app.model.gDataFileName, (dir.path() / "radio.bak").string());
+}
+
+// Ending the program, by File > Exit or by closing the window: data that changed are offered
+// for saving as New offers them; Yes quits only once the data are saved, No quits, Cancel
+// stays.
+TEST_F(FileCommandsTest, ExitOffersToSaveChangedData) {
+    struct Case {
+        const char* name;
+        bool changed;
+        std::vector<PromptAnswer> answers;
+        std::optional<const char*> saveAs;  // the Save As dialog's answer, when it is asked
+        bool quits;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"unchanged", false, {}, std::nullopt, true, false},
+        {"no", true, {PromptAnswer::No}, std::nullopt, true, false},
+        {"cancel", true, {PromptAnswer::Cancel}, std::nullopt, false, false},
+        {"yes, saved", true, {PromptAnswer::Yes}, "kept.dat", true, true},
+        {"yes, save cancelled", true, {PromptAnswer::Yes}, std::nullopt, false, false},
+        // An existing file: the Save As question comes too, and its Cancel keeps the program.
+        {"yes, overwrite cancelled", true, {PromptAnswer::Yes, PromptAnswer::Cancel}, "old.dat", false, false},
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"File > Exit", [&] { Trigger("mnuFileExit"); }},
+        {"window closed", [&] { window->close(); }},
+    };
+    int shutDowns = 0;
+    window->onShutDown = [&] { ++shutDowns; };
+    for (const auto& [way, exit] : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way) + ": " + c.name);
+            NewData(app);
+            fs::remove(dir.path() / "kept.dat");
+            test::WriteFileBytes(dir.path() / "old.dat", {1, 2, 3});
+            if (c.changed) Change();
+            window->show();
+            prompts.Clear();
+            for (PromptAnswer a : c.answers) prompts.Answer(a);
+            const std::size_t dialogsBefore = dialogs.asked().size();
+            const bool asksSave = !c.answers.empty() && c.answers.front() == PromptAnswer::Yes;
+            if (asksSave) dialogs.Answer(c.saveAs ? std::optional<QString>(Path(*c.saveAs)) : std::nullopt);
+            shutDowns = 0;
+
+            exit();
+            EXPECT_EQ(window->isHidden(), c.quits);
+            EXPECT_EQ(shutDowns, c.quits ? 1 : 0);
+            ASSERT_EQ(prompts.shown().size(), c.answers.size());
+            if (c.changed) {
+                EXPECT_EQ(prompts.texts().front(), "The data has been changed. Save it now?");
+            }
+            EXPECT_EQ(dialogs.asked().size() - dialogsBefore, asksSave ? 1u : 0u);
+            EXPECT_EQ(fs::exists(dir.path() / "kept.dat"), c.saved);
+            EXPECT_EQ(test::ReadFileBytes(dir.path() / "old.dat"), std::vector<std::uint8_t>({1, 2, 3}));
+            if (c.saved) {
+                EXPECT_FALSE(IsDataModified(app));
+            }
+        }
+    }
 }
 
 TEST_F(FileCommandsTest, SavedFileReopensToTheSameBytes) {

@@ -398,18 +398,6 @@ TEST_F(MenusTest, BarTogglesHideAndShowTheBarsAndGiveTheRoomToTheTree) {
     EXPECT_EQ(w.tree()->height(), treeHeight);
 }
 
-TEST_F(MenusTest, ExitClosesAtOnceWithUnsavedChanges) {
-    frmMain& w = Open();
-    w.show();
-    app.model.gChannels[0].Name = "CHANGED";
-    bool shutDown = false;
-    w.onShutDown = [&] { shutDown = true; };
-    w.menuItem("mnuFileExit")->trigger();
-    EXPECT_TRUE(shutDown);
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(prompts.shown().empty());
-}
-
 TEST_F(MenusTest, TreeHoldsItsNodesInOrder) {
     frmMain& w = Open();
     EXPECT_EQ(TreeKeys(), QStringList({"N0", "N1", "N100", "N101", "N102", "N103", "N4", "N5", "N6", "N7",
@@ -496,6 +484,61 @@ TEST_F(MenusTest, TreeClicksRunTheirCommands) {
         EXPECT_EQ(app.model.gEditTarget, target) << key;
         EXPECT_EQ(doubleClicks, std::vector<int>{0}) << key;
     }
+}
+
+// The tree by keyboard: a view node the keys reach is shown at once, a dialog node reached
+// opens nothing, and Enter or Space acts as a click on the highlighted node. The highlight
+// follows the view also when the menu or a rebuild of the tree changes it.
+TEST_F(MenusTest, TreeKeysShowTheViewReachedAndActAsClicks) {
+    frmMain& w = Open();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTreeWidget* tree = w.tree();
+    EXPECT_EQ(tree->currentItem(), w.treeNode("N100"));  // the Normal view shown at start
+
+    struct Step {
+        Qt::Key key;
+        const char* node;  // highlighted afterwards
+        int target;        // gEditTarget afterwards
+        bool viewCommand;  // the view was (re)built
+        std::vector<DialogId> dialogs;
+        std::vector<std::string> radio;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, "N101", 1, true, {}, {}},
+        {Qt::Key_Down, "N102", 2, true, {}, {}},
+        {Qt::Key_Down, "N103", 3, true, {}, {}},
+        {Qt::Key_Down, "N4", 3, false, {}, {}},
+        {Qt::Key_Return, "N4", 3, false, {DialogId::FrmOption}, {}},
+        {Qt::Key_Down, "N5", 3, false, {}, {}},
+        {Qt::Key_Space, "N5", 3, false, {DialogId::FrmDTMF}, {}},
+        {Qt::Key_End, "N9", 3, false, {}, {}},  // arriving reads nothing from the radio
+        {Qt::Key_Enter, "N9", 3, false, {}, {"embedded"}},
+        {Qt::Key_Home, "N0", 3, false, {}, {}},
+        {Qt::Key_Down, "N1", 3, false, {}, {}},
+        {Qt::Key_Down, "N100", 0, true, {}, {}},
+        {Qt::Key_Up, "N1", 0, false, {}, {}},
+        {Qt::Key_Space, "N1", 0, false, {}, {}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.node);
+        launcher.shown.clear();
+        radio.clear();
+        doubleClicks.clear();
+        QTest::keyClick(tree, s.key);
+        EXPECT_EQ(tree->currentItem(), w.treeNode(s.node));
+        EXPECT_EQ(app.model.gEditTarget, s.target);
+        EXPECT_EQ(w.grid(0)->rows(), s.target == 0 ? kNormalRows : s.target == 1 ? kLimitRows : kHyperRows);
+        EXPECT_EQ(w.hyperPanel()->isVisible(), s.target >= 2);
+        EXPECT_EQ(doubleClicks, s.viewCommand ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_EQ(launcher.shown, s.dialogs);
+        EXPECT_EQ(radio, s.radio);
+    }
+
+    w.menuItem("mnuEditCH_Hyper2")->trigger();
+    EXPECT_EQ(tree->currentItem(), w.treeNode("N103"));
+    w.Form_ReLoad();
+    EXPECT_EQ(tree->currentItem(), w.treeNode("N103"));
 }
 
 TEST_F(MenusTest, ViewNodesShowGridsAndKeepTheView) {

@@ -35,7 +35,7 @@ std::optional<QString> RunDialog(QWidget* parent, const FileDialogRequest& reque
     if (parent) dialog.setFont(parent->window()->font());  // the program's, not the application's
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // Saving over an existing file asks nothing: the Save command asks its own question.
+    // Saving over an existing file asks nothing here: the data-file commands ask their own question.
     if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setNameFilter(QtFilterText(request.filter));
     if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);

@@ -1,5 +1,7 @@
 #include "ui/main/file_commands.h"
 
+#include <QFileInfo>
+
 #include "core/app.h"
 #include "core/lang_texts.h"
 #include "image/change_detection.h"
@@ -90,13 +92,18 @@ bool FileCommands::Open() {
     return true;
 }
 
+bool FileCommands::MayExit() { return OfferSave(UnsavedChangesQuestion(app_), true); }
+
+bool FileCommands::AskOverwrite(const std::string& path) {
+    const std::string text = "\"" + FileNameAfterSlash(path) + "\"" +
+                             LangPick(app_.texts, app_.texts.gMsgFileOverwrite);
+    return Ask(app_, text, PromptButtons::OkCancel, PromptIcon::Question) == PromptAnswer::Ok;
+}
+
 bool FileCommands::Save() {
     Model& m = app_.model;
     if (m.gUntitled) return SaveAs();
-    const std::string text = "\"" + FileNameAfterSlash(m.gDataFileName) + "\"" +
-                             LangPick(app_.texts, app_.texts.gMsgFileOverwrite);
-    if (Ask(app_, text, PromptButtons::OkCancel, PromptIcon::Question) != PromptAnswer::Ok)
-        return false;
+    if (!AskOverwrite(m.gDataFileName)) return false;
     return SaveToFile();
 }
 
@@ -107,6 +114,9 @@ bool FileCommands::SaveAs() {
     const auto chosen = dialogs_->SaveFile({filter, dialogFileName, "dat"});
     if (!chosen) return false;
     dialogFileName = *chosen;
+    // An existing file is replaced only after the same question Save asks.
+    const QFileInfo target(*chosen);
+    if (target.exists() && !target.isDir() && !AskOverwrite(chosen->toStdString())) return false;
 
     std::string previous = m.gDataFileName;
     m.gDataFileName = chosen->toStdString();

@@ -37,7 +37,10 @@ public:
     bool InitNew();  // New from the initial data: gInitNew set while it runs
     bool Open();
     bool Save();     // Save As when untitled
-    bool SaveAs();
+    bool SaveAs();     // asks before it replaces an existing file
+    // Before the program ends: offers to save data that changed. False when the program
+    // must go on running (Cancel, or a save that did not complete).
+    bool MayExit();
 
     // The filter of the file dialogs, set whenever the tree is built.
     QString filter;
@@ -48,6 +51,8 @@ private:
     // Offers to save data that changed. False when the command must stop: the user
     // cancelled (when cancelStops) or chose to save and the save did not complete.
     bool OfferSave(const std::string& question, bool cancelStops);
+    // The Save question for a file: its name between double quotes, then the overwrite text.
+    bool AskOverwrite(const std::string& path);
     bool SaveToFile();
 
     App& app_;

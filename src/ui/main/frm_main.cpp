@@ -4,6 +4,7 @@
 
 #include "ui/common/dialog_launcher.h"
 #include "ui/common/form_mirror.h"
+#include "ui/main/file_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,10 +109,7 @@ void frmMain::CreateControls() {
     sbStatusBar->addWidget(panel, 1);
     setStatusBar(sbStatusBar);
 
-    tvTreeView = new QTreeWidget(central_);
-    tvTreeView->setObjectName("tvTreeView");
-    tvTreeView->setHeaderHidden(true);
-    tvTreeView->setColumnCount(1);
+    CreateTree();
 
     // Below the grids: only the gap between tree and grids takes the mouse.
     imgSplitter = new QWidget(central_);
@@ -426,6 +424,13 @@ void frmMain::StoreWindowPosition() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // Closing the window ends the program: data that changed are offered for saving first,
+    // with what an open editor holds counted in.
+    CommitOpenEditor();
+    if (!fileCommands_->MayExit()) {
+        event->ignore();
+        return;
+    }
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible()) w->close();
     }

@@ -229,6 +229,9 @@ public:
 
 private:
     void CreateMenus();
+    void CreateTree();
+    // Highlights the tree node of the channel view shown, so tree and grid agree.
+    void ShowViewInTree();
     void ShowDialog(int id);  // a DialogId
     void ShowChannelView(int target);
     void ToggleBar(QAction* item, QWidget* bar);

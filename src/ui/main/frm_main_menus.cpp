@@ -175,6 +175,7 @@ void frmMain::ShowChannelView(int target) {
     // Commits and closes an editor left open; the rebuilt grid stands in its last column,
     // so no editor opens.
     if (gridDoubleClick) gridDoubleClick(0);
+    ShowViewInTree();
 }
 
 void frmMain::ToggleBar(QAction* item, QWidget* bar) {
@@ -220,7 +221,7 @@ bool frmMain::MnuSetInit_Click() {
 }
 
 void frmMain::mnuFileExit_Click() {
-    // No question about unsaved changes: closing runs the shut-down only.
+    // The window's close asks about unsaved changes and runs the shut-down.
     close();
 }
 

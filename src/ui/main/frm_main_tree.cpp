@@ -1,8 +1,10 @@
 // The navigation tree of the main window and its click handling.
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <functional>
 
 #include "core/app.h"
 #include "core/lang_texts.h"
@@ -24,7 +26,57 @@ QTreeWidgetItem* FindNode(QTreeWidgetItem* item, const QString& key) {
     return nullptr;
 }
 
+QString NodeKey(const QTreeWidgetItem* item) { return item->data(0, kKeyRole).toString(); }
+
+// Nodes whose click only shows a grid view; the others open a dialog or talk to the radio.
+bool IsViewNode(const QString& key) {
+    return key == "N1" || key == "N2" || key == "N3" || key == "N100" || key == "N101" ||
+           key == "N102" || key == "N103";
+}
+
+// The tree by keyboard: Enter or Space acts as a click on the highlighted node, and a view
+// node the keys move the highlight onto is shown, so the highlight never names another view
+// than the grid's. Moving onto a dialog node opens nothing.
+class NavigationTree final : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    std::function<void(const QString& key)> nodeClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const int key = event->key();
+        if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            if (QTreeWidgetItem* item = currentItem(); item != nullptr && nodeClick) {
+                event->accept();
+                nodeClick(NodeKey(item));
+                return;
+            }
+        }
+        const QTreeWidgetItem* before = currentItem();
+        QTreeWidget::keyPressEvent(event);
+        QTreeWidgetItem* after = currentItem();
+        if (after != nullptr && after != before && IsViewNode(NodeKey(after)) && nodeClick)
+            nodeClick(NodeKey(after));
+    }
+};
+
 }  // namespace
+
+void frmMain::CreateTree() {
+    auto* tree = new NavigationTree(central_);
+    tree->setObjectName("tvTreeView");
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    tree->nodeClick = [this](const QString& key) { tvTreeView_NodeClick(key); };
+    tvTreeView = tree;
+}
+
+void frmMain::ShowViewInTree() {
+    if (grid(0)->isHidden()) return;
+    if (QTreeWidgetItem* node = treeNode(QString("N%1").arg(100 + app_.model.gEditTarget)))
+        tvTreeView->setCurrentItem(node);
+}
 
 void frmMain::LoadShowTree() {
     fileCommands_->filter = DataFileFilter(app_);
@@ -56,6 +108,7 @@ void frmMain::LoadShowTree() {
     if (app_.settings.gTestMode) node(root, "N14", text(8000));
     root->setExpanded(true);
     channels->setExpanded(true);
+    ShowViewInTree();
 }
 
 QTreeWidgetItem* frmMain::treeNode(const QString& key) const {
