@@ -326,5 +326,49 @@ TEST(DialogInput, EnterMovesTheFocusAndPressesNoButton) {
     EXPECT_TRUE(window.isVisible());
 }
 
+// A box showing a loaded text its rules would not take (a character from 0x80 up): leaving
+// it says nothing and changes nothing; an edit keeps it and judges only what it adds.
+TEST(DialogInput, AnEditIsJudgedByWhatItAddsNotByWhatTheBoxHeld) {
+    form::FormState state;
+    form::TextControl& text = state.AddText("Text2");
+    text.SetText("12\u00b04");
+    QDialog window;
+    auto* box = Make<QLineEdit>(&window, "Text2");
+    auto* other = new QLineEdit(&window);
+    int refused = 0;
+    BoxInput digits{DigitChar};
+    digits.refusedNonAscii = [&] { ++refused; };
+    InstallBoxInput(box, digits);
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const QString loaded = QString::fromUtf8("12\u00b04");
+    ASSERT_EQ(box->text(), loaded);
+
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_TRUE(other->hasFocus());
+    EXPECT_TRUE(box->hasAcceptableInput());
+    EXPECT_EQ(box->text(), loaded);
+    EXPECT_EQ(refused, 0);
+
+    box->setFocus(Qt::TabFocusReason);
+    box->end(false);
+    QTest::keyClicks(box, "5x");
+    EXPECT_EQ(text.Text(), "12\u00b045");
+    box->setCursorPosition(1);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(text.Text(), "2\u00b045");
+    EXPECT_EQ(refused, 0);
+
+    // Handed over whole (a drop, an input method), the new character is refused and said.
+    box->setCursorPosition(1);
+    box->insert(QString::fromUtf8("7\u00e98"));
+    EXPECT_EQ(text.Text(), "278\u00b045");
+    EXPECT_EQ(box->cursorPosition(), 3);
+    EXPECT_EQ(refused, 1);
+}
+
 }  // namespace
 }  // namespace kt::ui

@@ -49,7 +49,16 @@ struct BoxInput {
 };
 
 // Installs the rules on the box. Idempotent per box (a second call replaces the rules).
+// The rules judge what an edit adds (typed, pasted, dropped); what the box held before
+// stays as it was, also characters the rules would not take.
 void InstallBoxInput(QLineEdit* box, const BoxInput& input);
+// The box takes at most `limit` characters (0: no limit). A box with rules counts them
+// after its rules, so a paste or a drop takes as much of what passes as fits. `shown`, the
+// text the program is about to show, shows whole when it is longer, and cannot grow.
+void SetBoxMaxLength(QLineEdit* box, int limit, const QString& shown);
+// Shows a text the program sets (a loaded value) whole, past the box's rules; later edits
+// are judged against it, and leaving the box untouched says nothing.
+void SetBoxTextByCode(QLineEdit* box, const QString& text);
 // The text as the box's rules would take it (filtered, upper-cased).
 QString FilterBoxText(const BoxInput& input, const QString& text);
 

@@ -15,7 +15,6 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTimer>
-#include <QValidator>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -199,20 +198,12 @@ void FormMirror::Show(Binding& binding, bool force) {
             auto* text = static_cast<form::TextControl*>(control);
             const QString value = Q(text->Text());
             if (auto* line = qobject_cast<QLineEdit*>(w)) {
-                // The limit is for typing, set before the text: a box reused with a longer
-                // limit (a grid editor moving to another column) must not cut the new text, and
-                // a longer text set by code shows whole while the user cannot lengthen it.
-                const int limit = text->MaxLength() > 0 ? std::max<int>(text->MaxLength(), static_cast<int>(value.size()))
-                                                        : 32767;
-                line->setMaxLength(limit);
-                if (line->text() != value) {
-                    // Code may set any text (a validator would rewrite it); the box's rules
-                    // are for what the user puts in.
-                    const QValidator* validator = line->validator();
-                    line->setValidator(nullptr);
-                    line->setText(value);
-                    line->setValidator(validator);
-                }
+                // The limit is for what the user puts in, set before the text: a box reused
+                // with a longer limit (a grid editor moving to another column) must not cut
+                // the new text, and a longer text set by code shows whole.
+                SetBoxMaxLength(line, text->MaxLength(), value);
+                // Code may set any text; the box's rules are for what the user puts in.
+                if (line->text() != value) SetBoxTextByCode(line, value);
                 line->setReadOnly(text->Locked());
             } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
                 syncing_ = true;
