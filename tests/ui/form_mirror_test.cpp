@@ -175,12 +175,16 @@ TEST_F(FormMirrorTest, WheelChangesAListOnlyWithTheFocus) {
 }  // namespace
 }  // namespace kt::ui
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QValidator>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
+#include "read_only_view_expect.h"
 #include "ui/common/dialog_input.h"
 #include "ui/common/twips.h"
 
@@ -368,6 +372,48 @@ TEST(DialogInput, AnEditIsJudgedByWhatItAddsNotByWhatTheBoxHeld) {
     EXPECT_EQ(text.Text(), "278\u00b045");
     EXPECT_EQ(box->cursorPosition(), 3);
     EXPECT_EQ(refused, 1);
+}
+
+// A read-only value: readable, its list never opens, and the keyboard passes it by.
+TEST(DialogInput, ReadOnlyValuesAreReadableAndOutOfTheKeyboardsWay) {
+    form::FormState state;
+    state.AddText("Text1").SetEnabled(false);  // the dialog's own rule: nothing to edit
+    form::ListControl& list = state.AddList("Combo1");
+    list.SetItems({"KT-38W", "other"});
+    list.SetListIndex(0);
+    list.SetEnabled(false);
+    QDialog window;
+    auto* before = new QPushButton("before", &window);
+    auto* line = Make<QLineEdit>(&window, "Text1");
+    auto* combo = Make<QComboBox>(&window, "Combo1");
+    auto* plain = new QPlainTextEdit("help", &window);
+    auto* rich = new QTextEdit("ranges", &window);
+    auto* after = new QPushButton("after", &window);
+    for (QWidget* w : std::initializer_list<QWidget*>{line, combo, plain, rich}) ShowReadOnly(w);
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    window.resize(400, 400);
+    int y = 0;
+    for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->setGeometry(0, (y++) * 60, 300, 50);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    for (QWidget* w : std::initializer_list<QWidget*>{line, combo, plain, rich}) test::ExpectReadOnlyView(w);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+
+    for (QWidget* w : std::initializer_list<QWidget*>{line, combo, plain->viewport(), rich->viewport()}) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        EXPECT_TRUE(after->hasFocus()) << w->metaObject()->className();
+    }
+    EXPECT_FALSE(combo->view()->isVisible());
+    QWheelEvent wheel(combo->rect().center(), combo->mapToGlobal(combo->rect().center()), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(list.ListIndex(), 0);
 }
 
 }  // namespace

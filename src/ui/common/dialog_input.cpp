@@ -12,9 +12,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QValidator>
 #include <algorithm>
 
@@ -290,6 +292,46 @@ void InstallEnterAsTabOnDialog(QDialog* dialog) {
 void InstallFocusLost(QWidget* control, std::function<void()> rule) {
     if (control == nullptr) return;
     control->installEventFilter(new FocusLost(control, std::move(rule)));
+}
+
+namespace {
+
+// Keeps the mouse and the keys from a list that only shows a value, so it never opens.
+class ReadOnlyList final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: return true;
+            default: return false;
+        }
+    }
+};
+
+constexpr const char* kReadOnlyView = "ktReadOnlyView";
+
+}  // namespace
+
+void ShowReadOnly(QWidget* control) {
+    if (control == nullptr || IsReadOnlyView(control)) return;
+    control->setProperty(kReadOnlyView, true);
+    control->setEnabled(true);
+    control->setFocusPolicy(Qt::NoFocus);
+    if (auto* line = qobject_cast<QLineEdit*>(control)) line->setReadOnly(true);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) plain->setReadOnly(true);
+    if (auto* rich = qobject_cast<QTextEdit*>(control)) rich->setReadOnly(true);
+    if (qobject_cast<QComboBox*>(control) != nullptr) control->installEventFilter(new ReadOnlyList(control));
+}
+
+bool IsReadOnlyView(const QWidget* control) {
+    return control != nullptr && control->property(kReadOnlyView).toBool();
 }
 
 namespace {

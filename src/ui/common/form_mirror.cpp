@@ -204,11 +204,11 @@ void FormMirror::Show(Binding& binding, bool force) {
                 SetBoxMaxLength(line, text->MaxLength(), value);
                 // Code may set any text; the box's rules are for what the user puts in.
                 if (line->text() != value) SetBoxTextByCode(line, value);
-                line->setReadOnly(text->Locked());
+                line->setReadOnly(text->Locked() || IsReadOnlyView(line));
             } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
                 syncing_ = true;
                 if (edit->toPlainText() != value) edit->setPlainText(value);
-                edit->setReadOnly(text->Locked());
+                edit->setReadOnly(text->Locked() || IsReadOnlyView(edit));
                 syncing_ = false;
             }
             break;
@@ -226,7 +226,8 @@ void FormMirror::Show(Binding& binding, bool force) {
             if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(Q(control->Caption()));
             break;
     }
-    w->setEnabled(control->Enabled());
+    // A value shown read-only stays readable: a disabled control of the state is shown so.
+    w->setEnabled(control->Enabled() || IsReadOnlyView(w));
     // An unshown window keeps its children's visibility as set, so this is safe before exec().
     w->setVisible(control->Visible());
 }
