@@ -175,12 +175,16 @@ TEST_F(FormMirrorTest, WheelChangesAListOnlyWithTheFocus) {
 }  // namespace
 }  // namespace kt::ui
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QValidator>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
+#include "read_only_view_expect.h"
 #include "ui/common/dialog_input.h"
 #include "ui/common/twips.h"
 
@@ -324,6 +328,92 @@ TEST(DialogInput, EnterMovesTheFocusAndPressesNoButton) {
     QTest::keyClick(ok, Qt::Key_Return);
     EXPECT_EQ(pressed, 0);
     EXPECT_TRUE(window.isVisible());
+}
+
+// A box showing a loaded text its rules would not take (a character from 0x80 up): leaving
+// it says nothing and changes nothing; an edit keeps it and judges only what it adds.
+TEST(DialogInput, AnEditIsJudgedByWhatItAddsNotByWhatTheBoxHeld) {
+    form::FormState state;
+    form::TextControl& text = state.AddText("Text2");
+    text.SetText("12\u00b04");
+    QDialog window;
+    auto* box = Make<QLineEdit>(&window, "Text2");
+    auto* other = new QLineEdit(&window);
+    int refused = 0;
+    BoxInput digits{DigitChar};
+    digits.refusedNonAscii = [&] { ++refused; };
+    InstallBoxInput(box, digits);
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const QString loaded = QString::fromUtf8("12\u00b04");
+    ASSERT_EQ(box->text(), loaded);
+
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_TRUE(other->hasFocus());
+    EXPECT_TRUE(box->hasAcceptableInput());
+    EXPECT_EQ(box->text(), loaded);
+    EXPECT_EQ(refused, 0);
+
+    box->setFocus(Qt::TabFocusReason);
+    box->end(false);
+    QTest::keyClicks(box, "5x");
+    EXPECT_EQ(text.Text(), "12\u00b045");
+    box->setCursorPosition(1);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(text.Text(), "2\u00b045");
+    EXPECT_EQ(refused, 0);
+
+    // Handed over whole (a drop, an input method), the new character is refused and said.
+    box->setCursorPosition(1);
+    box->insert(QString::fromUtf8("7\u00e98"));
+    EXPECT_EQ(text.Text(), "278\u00b045");
+    EXPECT_EQ(box->cursorPosition(), 3);
+    EXPECT_EQ(refused, 1);
+}
+
+// A read-only value: readable, its list never opens, and the keyboard passes it by.
+TEST(DialogInput, ReadOnlyValuesAreReadableAndOutOfTheKeyboardsWay) {
+    form::FormState state;
+    state.AddText("Text1").SetEnabled(false);  // the dialog's own rule: nothing to edit
+    form::ListControl& list = state.AddList("Combo1");
+    list.SetItems({"KT-38W", "other"});
+    list.SetListIndex(0);
+    list.SetEnabled(false);
+    QDialog window;
+    auto* before = new QPushButton("before", &window);
+    auto* line = Make<QLineEdit>(&window, "Text1");
+    auto* combo = Make<QComboBox>(&window, "Combo1");
+    auto* plain = new QPlainTextEdit("help", &window);
+    auto* rich = new QTextEdit("ranges", &window);
+    auto* after = new QPushButton("after", &window);
+    for (QWidget* w : std::initializer_list<QWidget*>{line, combo, plain, rich}) ShowReadOnly(w);
+    FormMirror mirror(state, &window);
+    mirror.BindAll();
+    window.resize(400, 400);
+    int y = 0;
+    for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->setGeometry(0, (y++) * 60, 300, 50);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    for (QWidget* w : std::initializer_list<QWidget*>{line, combo, plain, rich}) test::ExpectReadOnlyView(w);
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+
+    for (QWidget* w : std::initializer_list<QWidget*>{line, combo, plain->viewport(), rich->viewport()}) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        EXPECT_TRUE(after->hasFocus()) << w->metaObject()->className();
+    }
+    EXPECT_FALSE(combo->view()->isVisible());
+    QWheelEvent wheel(combo->rect().center(), combo->mapToGlobal(combo->rect().center()), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_EQ(list.ListIndex(), 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "core/app.h"
 #include "five_tone_fixture.h"
+#include "read_only_view_expect.h"
 #include "ui/common/dialog_launcher.h"
 #include "ui/common/grid_control.h"
 #include "ui/fivetone/frm_5tone.h"
@@ -226,6 +227,7 @@ TEST_F(Frm5ToneGridTest, CellEditorsOpenOverTheirCellAndEnterWalksTheRow) {
 
     // The side text shows 21 lines.
     auto* side = d->findChild<QPlainTextEdit*>("Text1");
+    test::ExpectReadOnlyView(side);
     EXPECT_EQ(side->blockCount(), 22);  // the last line end starts an empty block
     EXPECT_FALSE(side->toPlainText().contains('\r'));
     d->findChild<QPushButton*>("CommandOK")->click();

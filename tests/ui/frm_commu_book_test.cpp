@@ -239,10 +239,17 @@ TEST_F(FrmCommuBookTest, TheEditorMovingToTheNameColumnTakesItsWholeName) {
     Book()[0].Name = "ABCDEFG";
     Book()[0].CallId = "12345";
     Open();
+    // Each column's editor is full at its own limit: one more character changes nothing.
+    const auto typeAtEnd = [this](const char* key) {
+        dialog->Text1->end(false);
+        QTest::keyClicks(dialog->Text1, key);
+    };
     ClickCell(1, 1);
-    EXPECT_EQ(dialog->Text1->maxLength(), 5);
+    typeAtEnd("6");
+    EXPECT_EQ(dialog->Text1->text(), "12345");
     ClickCell(1, 2);
-    EXPECT_EQ(dialog->Text1->maxLength(), 7);
+    EXPECT_EQ(dialog->Text1->text(), "ABCDEFG");
+    typeAtEnd("H");
     EXPECT_EQ(dialog->Text1->text(), "ABCDEFG");
     ClickCell(1, 1);
     EXPECT_EQ(dialog->Text1->text(), "12345");

@@ -17,6 +17,7 @@
 #include "link/link_engine.h"
 #include "platform/qt/qt_serial_port.h"
 #include "radio_sim.h"
+#include "read_only_view_expect.h"
 #include "settings_dialog_fixture.h"
 #include "ui/main/radio_commands.h"
 #include "ui/settings/frm_emg.h"
@@ -87,13 +88,19 @@ TEST_F(FrmEMGTest, FieldsAreTrimmedAsReadWithOddBytesMadeVisible) {
     state.ShowByData();
     EXPECT_EQ(state.List("Combo1_1").Text(), "Band 1");
 
-    // The window shows the same, as plain text, and nothing can be edited.
+    // The window shows the same, as plain text; nothing can be edited, yet every value reads
+    // in the normal colours and only Close takes the focus.
     FrmEMG dialog(app);
     auto* reason = dialog.findChild<QPlainTextEdit*>("Text1_4");
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(reason->toPlainText(), "Fell\\x07 into <b>water</b>");
-    EXPECT_FALSE(reason->isEnabled());
-    for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) EXPECT_FALSE(box->isEnabled());
+    for (int k = 0; k < FrmEMGState::kBoxCount; ++k)
+        test::ExpectReadOnlyView(dialog.findChild<QWidget*>(QString("Text1_%1").arg(k)));
+    for (int k = 0; k < 2; ++k) test::ExpectReadOnlyView(dialog.findChild<QWidget*>(QString("Combo1_%1").arg(k)));
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QWidget*>("CommandClose"));
+    dialog.reject();
 }
 
 // A radio of the program's own model with its embedded information filled in.

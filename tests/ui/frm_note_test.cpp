@@ -183,5 +183,26 @@ TEST_F(FrmNoteTest, DeleteIgnoresTheCurrentRowThatIsNotSelected) {
     EXPECT_EQ(Raw(13), "R1\0     "s);
 }
 
+// Ctrl+click on the selected line clears the selection: nothing is selected, and Delete then
+// removes nothing.
+TEST_F(FrmNoteTest, ASelectionClearedWithCtrlClickLeavesNothingToDelete) {
+    FillAll(3);
+    RunModal([&] { Window().menuItem("MnuViewNote")->trigger(); },
+             [&](QDialog& d) {
+                 auto* list = Find<QListWidget>(d, "List1");
+                 QApplication::setActiveWindow(&d);
+                 const QPoint at = list->visualItemRect(list->item(2)).center();
+                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                 ASSERT_EQ(list->selectedItems().size(), 1);
+                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+                 EXPECT_TRUE(list->selectedItems().isEmpty());
+                 Click(d, "CommandDel");
+                 EXPECT_EQ(list->count(), 16);
+                 Click(d, "CommandOK");
+             });
+    EXPECT_EQ(app.model.gNoteLast(), 15);
+    EXPECT_EQ(Raw(13), "R1\0     "s);
+}
+
 }  // namespace
 }  // namespace kt::ui

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/lang_texts.h"
+#include "image/data_files.h"
 #include "ui/common/form_mirror.h"
 #include "ui/common/twips.h"
 #include "settings_dialog_fixture.h"
@@ -389,31 +390,105 @@ TEST_F(FrmOptionTest, PowerOnBoxesTakeOneCharacterAndMoveOn) {
     EXPECT_EQ(app.model.gOptionInfo().PowerOnText.Trimmed(), "WeAcome");
 }
 
-// A power-on text or password loaded with a byte the radio cannot store is shown, but OK
-// refuses it by name and stores nothing, so Write never meets it.
-TEST_F(FrmOptionTest, OkRefusesALoadedTextTheRadioCannotStore) {
+// Texts loaded with a byte the radio cannot store (from 0x80 up), in boxes hidden or shown
+// but untouched: OK stores the other changes, says nothing and keeps these bytes as they
+// came; Write names them.
+TEST_F(FrmOptionTest, LoadedTextsTheRadioCannotStoreGoBackAsTheyCame) {
     struct Case {
-        const char* powerOn;
-        const char* password;
-        const char* box;
-        int caption;
+        const char* what;
+        std::string powerOn;  // 14 bytes
+        std::string password;  // 7 bytes
+        std::int16_t passwordOn;
     };
     const Case cases[] = {
-        {"Caf\xE9", "1234", "Text1_3", FrmOptionState::kPowerOnCaption},
-        {"Welcome", "12\xB0", "Text2", FrmOptionState::kPassWordCaption},
+        {"power-on, hidden boxes", "Welcome\xC4\xE3\xBA\xC3\xCA\xC0\xBD", "1234\0  "s, 1},
+        {"power-on, shown box", "Caf\xE9          ", "1234\0  "s, 1},
+        {"password, hidden box", "Welcome       ", "12\xB0\0   "s, 0},
+        {"password, shown box", "Welcome       ", "12\xB0\0   "s, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(c.what);
         Option().PowerOnText = c.powerOn;
         Option().PassWord = c.password;
-        const auto before = Bytes();
+        Option().PassWordOn = c.passwordOn;
         auto state = Loaded();
+        state->List("Combo1_1").SetListIndex(5);
         prompts.Clear();
-        EXPECT_EQ(state->CommandOK(), c.box);
-        EXPECT_EQ(Bytes(), before);
-        EXPECT_EQ(prompts.texts(),
-                  std::vector<std::string>{LangText(app, c.caption) + ": holds a character that the radio cannot store."});
+        EXPECT_FALSE(state->CommandOK());
+        EXPECT_TRUE(prompts.texts().empty());
+        EXPECT_EQ(Option().SquelchLeft, 5);
+        EXPECT_EQ(std::string(Option().PowerOnText.Raw()), c.powerOn);
+        EXPECT_EQ(std::string(Option().PassWord.Raw()), c.password);
     }
+}
+
+// Such a data file opens, the squelch is changed and OK closes the dialog without a word;
+// the file saved afterwards holds the new squelch and the texts' bytes unchanged.
+TEST_F(FrmOptionTest, AFileWithTextsTheRadioCannotStoreKeepsThemThroughTheDialog) {
+    const std::string powerOn = "\xC4" "elcome\xC4\xE3\xBA\xC3\xCA\xC0\xBD";
+    const std::string password = "12\xB0\0   "s;
+    Option().PowerOnText = powerOn;
+    Option().PassWord = password;
+    Option().PassWordOn = 0;
+    const std::string file = (dir.path() / "chinese.dat").string();
+    const auto open = [&] {
+        NewData(app);
+        app.model.gDataFileName = file;
+        return OpenDataFile(app);
+    };
+    app.model.gDataFileName = file;
+    ASSERT_TRUE(SaveDataFile(app));
+    ASSERT_TRUE(open());
+
+    prompts.Clear();
+    RunModal([&] { Window().menuItem("MnuViewSetMode")->trigger(); },
+             [&](QDialog& d) {
+                 QApplication::setActiveWindow(&d);
+                 // Through the power-on boxes, the first one showing a loaded character.
+                 for (int k = 0; k < 7; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                 Pick(d, "Combo1_1", 9);
+                 Click(d, "CommandOK");
+             });
+    EXPECT_TRUE(prompts.texts().empty());
+    ASSERT_TRUE(SaveDataFile(app));
+    ASSERT_TRUE(open());
+    EXPECT_EQ(Option().SquelchLeft, 9);
+    EXPECT_EQ(std::string(Option().PowerOnText.Raw()), powerOn);
+    EXPECT_EQ(std::string(Option().PassWord.Raw()), password);
+}
+
+// Leaving a box that shows a loaded character says nothing; typing into it keeps the
+// character and takes what was typed.
+TEST_F(FrmOptionTest, LeavingOrEditingABoxWithALoadedCharacterSaysNothing) {
+    Option().PowerOnText = "\xD6lcome";
+    Option().PassWord = "12\xB0\0   "s;
+    Option().PassWordOn = 1;
+    FrmOption dialog(app);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* first = Find<QLineEdit>(dialog, "Text1_0");
+    auto* pass = Find<QLineEdit>(dialog, "Text2");
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    ASSERT_EQ(first->text(), QString::fromUtf8("\u00d6"));
+    prompts.Clear();
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    pass->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pass, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.texts().empty());
+    EXPECT_EQ(first->text(), QString::fromUtf8("\u00d6"));
+
+    pass->setFocus(Qt::TabFocusReason);
+    pass->end(false);
+    QTest::keyClicks(pass, "5");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.texts().empty());
+    Click(dialog, "CommandOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompts.texts().empty());
+    EXPECT_EQ(std::string(Option().PassWord.Raw()), "12\xB0" "5\0  "s);
+    EXPECT_EQ(std::string(Option().PowerOnText.Raw()), "\xD6lcome        ");
 }
 
 }  // namespace

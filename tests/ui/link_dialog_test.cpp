@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "platform/qt/qt_serial_port.h"
 #include "radio_sim.h"
+#include "read_only_view_expect.h"
 #include "shipped_language_fixture.h"
 #include "ui/main/load_frm_link.h"
 
@@ -200,8 +201,7 @@ TEST_F(LinkDialogTest, HelpTextFromTheStartLanguage) {
     for (const char* key : {"9010", "9011", "9012", "9013"})
         expected += "\n" + platform::GetProfileString(dir / "language" / "english.ini", "MSG", key, "", 255);
     EXPECT_EQ(dialog.Text1->toPlainText().toStdString(), expected);
-    EXPECT_TRUE(dialog.Text1->isReadOnly());
-    EXPECT_TRUE(dialog.Text1->isEnabled());  // readable, not greyed
+    test::ExpectReadOnlyView(dialog.Text1);
 
     // The language chosen later does not change it.
     app.texts.gLangIndex = 2;
@@ -226,6 +226,20 @@ TEST_F(LinkDialogTest, CancelClosesThePort) {
     EXPECT_FALSE(dialog.ReShowComPortTimer.isActive());
     QTest::qWait(400);
     EXPECT_TRUE(prompts.shown().empty());
+}
+
+// The port list has the first focus, so Down picks the next port rather than scrolling the
+// help text.
+TEST_F(LinkDialogTest, PortListHasTheFirstFocus) {
+    TwoPorts();
+    app.settings.gComPort = 201;
+    LoadFrmLink dialog(app, sources);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_EQ(QApplication::focusWidget(), dialog.Combo1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(dialog.Combo1->currentIndex(), 1);
+    dialog.reject();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "image/data_files.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
+#include "read_only_view_expect.h"
 #include "shipped_language_fixture.h"
 #include "ui/common/grid_control.h"
 #include "ui/common/twips.h"
@@ -234,14 +235,19 @@ TEST_F(ModelDialogTest, ShowsModelAndBandText) {
         EXPECT_EQ(dialog.Label1[i]->geometry().right() + 1 + TwipsToPixelsX(50), dialog.Combo1[i]->x()) << i;
     ASSERT_EQ(dialog.Combo1[0]->count(), 1);
     EXPECT_EQ(dialog.Combo1[0]->currentText(), "KT-38W");
-    EXPECT_FALSE(dialog.Combo1[0]->isEnabled());
+    test::ExpectReadOnlyView(dialog.Combo1[0]);
     ASSERT_EQ(dialog.Combo1[1]->count(), 2);
     EXPECT_EQ(dialog.Combo1[1]->itemText(0), "Band 1");
     EXPECT_EQ(dialog.Combo1[1]->itemText(1), "Band 2");
     EXPECT_EQ(dialog.Combo1[1]->currentIndex(), 0);
-    // Read-only, not disabled: the ranges show in the normal text colour.
-    EXPECT_TRUE(dialog.Text1->isReadOnly());
-    EXPECT_TRUE(dialog.Text1->isEnabled());
+    // Read-only, not disabled: the ranges show in the normal text colour, and Tab passes
+    // them by.
+    test::ExpectReadOnlyView(dialog.Text1);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.Combo1[1]->setFocus();
+    QTest::keyClick(dialog.Combo1[1], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.CommandOK);
     EXPECT_EQ(dialog.Text1->toPlainText(), "Rx(136 - 174 MHz) Tx(136 - 174 MHz)\nRx(220 - 260 MHz)\n"
                                            "Rx(350 - 399 MHz)\nRx(400 - 470 MHz) Tx(400 - 470 MHz)");
     // Choosing "Band 2" shows its ranges at once and changes nothing else.

@@ -12,9 +12,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QValidator>
 #include <algorithm>
 
@@ -39,12 +41,6 @@ bool Takes(const BoxInput& input, char32_t c) {
     return input.accept ? input.accept(c) : AsciiPrintable(c);
 }
 
-bool HasNonAscii(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() > 127) return true;
-    return false;
-}
-
 bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 bool IsClipboardKey(QKeyEvent* e) {
@@ -55,31 +51,64 @@ bool IsClipboardKey(QKeyEvent* e) {
            (e->key() == Qt::Key_C || e->key() == Qt::Key_V || e->key() == Qt::Key_X);
 }
 
-// Keeps whatever reaches the text within the box's rules.
+// Keeps whatever reaches the text within the box's rules. Only what an edit adds is judged:
+// the rest of the text is what the box held before (perhaps a loaded value the rules would
+// not take), and it stays as it was.
 class BoxValidator final : public QValidator {
 public:
-    BoxValidator(BoxInput input, QObject* parent) : QValidator(parent), input_(std::move(input)) {}
+    BoxValidator(BoxInput input, QString held, QObject* parent)
+        : QValidator(parent), input_(std::move(input)), held_(std::move(held)) {}
+
+    // The text the box holds now, set by the program.
+    void Hold(const QString& text) const { held_ = text; }
+    // The limit the box was given (SetBoxMaxLength), else the rules' own.
+    int Limit() const { return boxLimit_ > 0 ? boxLimit_ : input_.maxLength; }
+    int BoxLimit() const { return boxLimit_; }
+    void SetBoxLimit(int limit) const { boxLimit_ = limit; }
 
     State validate(QString& text, int& pos) const override {
-        QString kept = FilterBoxText(input_, text);
-        if (kept == text && (input_.maxLength <= 0 || kept.size() <= input_.maxLength)) return Acceptable;
-        if (kept != text && input_.refusedNonAscii && HasNonAscii(text)) input_.refusedNonAscii();
-        qsizetype cursor = FilterBoxText(input_, text.left(pos)).size();
-        if (input_.maxLength > 0 && kept.size() > input_.maxLength) {
-            // What was just typed or pasted ends at the cursor: cut it to the room left.
-            const qsizetype cut = std::min(kept.size() - input_.maxLength, cursor);
-            kept.remove(cursor - cut, cut);
-            cursor -= cut;
-            kept.truncate(input_.maxLength);
+        // The box's own text (a focus change asks for it again): nothing was added.
+        if (text == held_) return Acceptable;
+        const qsizetype cursor = std::clamp<qsizetype>(pos, 0, text.size());
+        // The edit lies between the head and the tail it left unchanged; what was typed,
+        // pasted or dropped ends at the cursor.
+        qsizetype tail = 0;
+        const qsizetype tailMax = std::min(text.size() - cursor, held_.size());
+        while (tail < tailMax && text[text.size() - 1 - tail] == held_[held_.size() - 1 - tail]) ++tail;
+        qsizetype head = 0;
+        const qsizetype headMax = std::min(text.size(), held_.size()) - tail;
+        while (head < headMax && text[head] == held_[head]) ++head;
+        const QString added = text.mid(head, text.size() - head - tail);
+
+        QString kept = FilterBoxText(input_, added);
+        if (input_.refusedNonAscii && RefusesNonAscii(added)) input_.refusedNonAscii();
+        qsizetype keptBeforeCursor = FilterBoxText(input_, added.left(std::max<qsizetype>(cursor - head, 0))).size();
+        if (const int limit = Limit(); limit > 0) {
+            // A full box takes nothing more; a paste takes as much as fits.
+            const qsizetype room = std::max<qsizetype>(limit - head - tail, 0);
+            kept.truncate(room);
+            keptBeforeCursor = std::min(keptBeforeCursor, room);
         }
-        pos = static_cast<int>(cursor);
-        text = kept;
+        const QString result = text.left(head) + kept + text.right(tail);
+        pos = static_cast<int>(cursor <= head ? cursor : head + keptBeforeCursor);
+        text = result;
+        held_ = result;
         return Acceptable;
     }
 
 private:
+    bool RefusesNonAscii(const QString& added) const {
+        for (const QChar c : added)
+            if (c.unicode() > 127 && !Takes(input_, input_.upperCase ? c.toUpper().unicode() : c.unicode())) return true;
+        return false;
+    }
+
     BoxInput input_;
+    mutable QString held_;
+    mutable int boxLimit_ = 0;
 };
+
+const BoxValidator* RulesOf(const QLineEdit* box) { return dynamic_cast<const BoxValidator*>(box->validator()); }
 
 class BoxFilter final : public QObject {
 public:
@@ -205,12 +234,35 @@ void InstallBoxInput(QLineEdit* box, const BoxInput& input) {
     filter->setObjectName(QStringLiteral("ktBoxFilter"));
     box->installEventFilter(filter);
     QValidator* old = const_cast<QValidator*>(box->validator());
-    auto* validator = new BoxValidator(input, box);
+    auto* validator = new BoxValidator(input, box->text(), box);
+    if (const BoxValidator* rules = RulesOf(box)) validator->SetBoxLimit(rules->BoxLimit());  // new rules, same box
     box->setValidator(validator);
     if (old != nullptr && old->parent() == box) delete old;
     if (input.maxLength > 0) box->setMaxLength(32767);  // the validator keeps the limit
     box->setContextMenuPolicy(Qt::NoContextMenu);
     if (input.hookContextMenu) HookTextMenu(box);
+}
+
+void SetBoxMaxLength(QLineEdit* box, int limit, const QString& shown) {
+    if (box == nullptr) return;
+    limit = std::max(limit, 0);
+    if (const BoxValidator* rules = RulesOf(box)) {
+        rules->SetBoxLimit(limit);
+        limit = 0;
+    }
+    // Setting the box's own limit puts its text back and the cursor at the end: only on a
+    // change.
+    const int own = limit > 0 ? std::max(limit, static_cast<int>(shown.size())) : 32767;
+    if (box->maxLength() != own) box->setMaxLength(own);
+}
+
+void SetBoxTextByCode(QLineEdit* box, const QString& text) {
+    if (box == nullptr) return;
+    const QValidator* validator = box->validator();
+    if (const BoxValidator* rules = RulesOf(box)) rules->Hold(text);
+    box->setValidator(nullptr);
+    box->setText(text);
+    box->setValidator(validator);
 }
 
 void InstallEnterAsTab(QWidget* control, std::function<void()> beforeMove) {
@@ -240,6 +292,46 @@ void InstallEnterAsTabOnDialog(QDialog* dialog) {
 void InstallFocusLost(QWidget* control, std::function<void()> rule) {
     if (control == nullptr) return;
     control->installEventFilter(new FocusLost(control, std::move(rule)));
+}
+
+namespace {
+
+// Keeps the mouse and the keys from a list that only shows a value, so it never opens.
+class ReadOnlyList final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: return true;
+            default: return false;
+        }
+    }
+};
+
+constexpr const char* kReadOnlyView = "ktReadOnlyView";
+
+}  // namespace
+
+void ShowReadOnly(QWidget* control) {
+    if (control == nullptr || IsReadOnlyView(control)) return;
+    control->setProperty(kReadOnlyView, true);
+    control->setEnabled(true);
+    control->setFocusPolicy(Qt::NoFocus);
+    if (auto* line = qobject_cast<QLineEdit*>(control)) line->setReadOnly(true);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) plain->setReadOnly(true);
+    if (auto* rich = qobject_cast<QTextEdit*>(control)) rich->setReadOnly(true);
+    if (qobject_cast<QComboBox*>(control) != nullptr) control->installEventFilter(new ReadOnlyList(control));
+}
+
+bool IsReadOnlyView(const QWidget* control) {
+    return control != nullptr && control->property(kReadOnlyView).toBool();
 }
 
 namespace {

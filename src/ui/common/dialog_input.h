@@ -6,6 +6,7 @@
 //   text when they take the focus.
 // - Enter moves the focus on as Tab does, in boxes, lists, check boxes and buttons, after an
 //   optional rule (a box that normalises its text first); no button acts on Enter.
+// - A value shown read-only is readable and out of the keyboard's way.
 // - A focus-lost rule runs only when the focus really moves to another control of the same
 //   window, not when the window is deactivated or a list's popup opens.
 #pragma once
@@ -49,9 +50,25 @@ struct BoxInput {
 };
 
 // Installs the rules on the box. Idempotent per box (a second call replaces the rules).
+// The rules judge what an edit adds (typed, pasted, dropped); what the box held before
+// stays as it was, also characters the rules would not take.
 void InstallBoxInput(QLineEdit* box, const BoxInput& input);
+// The box takes at most `limit` characters (0: no limit). A box with rules counts them
+// after its rules, so a paste or a drop takes as much of what passes as fits. `shown`, the
+// text the program is about to show, shows whole when it is longer, and cannot grow.
+void SetBoxMaxLength(QLineEdit* box, int limit, const QString& shown);
+// Shows a text the program sets (a loaded value) whole, past the box's rules; later edits
+// are judged against it, and leaving the box untouched says nothing.
+void SetBoxTextByCode(QLineEdit* box, const QString& text);
 // The text as the box's rules would take it (filtered, upper-cased).
 QString FilterBoxText(const BoxInput& input, const QString& text);
+
+// A value the user reads and never changes (a text box, a multi-line text, a list): drawn
+// in the normal colours rather than greyed, read-only, and never given the focus by Tab, a
+// click or the window opening; a list does not open. A form mirror keeps it so also where
+// the dialog's state has the control disabled.
+void ShowReadOnly(QWidget* control);
+bool IsReadOnlyView(const QWidget* control);
 
 // Enter in `control` runs `beforeMove` (when given) and then moves the focus to the next
 // control in the tab order. Buttons lose default and auto-default.

@@ -15,7 +15,6 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTimer>
-#include <QValidator>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -199,25 +198,17 @@ void FormMirror::Show(Binding& binding, bool force) {
             auto* text = static_cast<form::TextControl*>(control);
             const QString value = Q(text->Text());
             if (auto* line = qobject_cast<QLineEdit*>(w)) {
-                // The limit is for typing, set before the text: a box reused with a longer
-                // limit (a grid editor moving to another column) must not cut the new text, and
-                // a longer text set by code shows whole while the user cannot lengthen it.
-                const int limit = text->MaxLength() > 0 ? std::max<int>(text->MaxLength(), static_cast<int>(value.size()))
-                                                        : 32767;
-                line->setMaxLength(limit);
-                if (line->text() != value) {
-                    // Code may set any text (a validator would rewrite it); the box's rules
-                    // are for what the user puts in.
-                    const QValidator* validator = line->validator();
-                    line->setValidator(nullptr);
-                    line->setText(value);
-                    line->setValidator(validator);
-                }
-                line->setReadOnly(text->Locked());
+                // The limit is for what the user puts in, set before the text: a box reused
+                // with a longer limit (a grid editor moving to another column) must not cut
+                // the new text, and a longer text set by code shows whole.
+                SetBoxMaxLength(line, text->MaxLength(), value);
+                // Code may set any text; the box's rules are for what the user puts in.
+                if (line->text() != value) SetBoxTextByCode(line, value);
+                line->setReadOnly(text->Locked() || IsReadOnlyView(line));
             } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
                 syncing_ = true;
                 if (edit->toPlainText() != value) edit->setPlainText(value);
-                edit->setReadOnly(text->Locked());
+                edit->setReadOnly(text->Locked() || IsReadOnlyView(edit));
                 syncing_ = false;
             }
             break;
@@ -235,7 +226,8 @@ void FormMirror::Show(Binding& binding, bool force) {
             if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(Q(control->Caption()));
             break;
     }
-    w->setEnabled(control->Enabled());
+    // A value shown read-only stays readable: a disabled control of the state is shown so.
+    w->setEnabled(control->Enabled() || IsReadOnlyView(w));
     // An unshown window keeps its children's visibility as set, so this is safe before exec().
     w->setVisible(control->Visible());
 }

@@ -165,7 +165,7 @@ void Frm5Tone::BuildControls() {
 
     // The standard's table along the right edge.
     auto* side = Make<QPlainTextEdit>(this, "Text1", 10950, 60, 2500, 10140);
-    side->setReadOnly(true);
+    ShowReadOnly(side);
     side->setLineWrapMode(QPlainTextEdit::NoWrap);
     side->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     resize(TwipsToPixelsX(13560), TwipsToPixelsY(10320));

@@ -11,6 +11,7 @@
 #include "core/lang_texts.h"
 #include "core/shared_routines.h"
 #include "image/data_files.h"
+#include "ui/common/dialog_input.h"
 #include "ui/common/dialog_routines.h"
 #include "ui/common/language.h"
 #include "ui/common/twips.h"
@@ -48,8 +49,7 @@ FrmModel::FrmModel(App& app, QWidget* parent) : QDialog(parent), app_(app) {
     Text1 = new QTextEdit(this);
     Text1->setAcceptRichText(false);
     Text1->setObjectName("Text1");
-    // Read-only rather than disabled: the ranges stay readable.
-    Text1->setReadOnly(true);
+    ShowReadOnly(Text1);
     Text1->setGeometry(TwipsRect(240, 1200, 4095, 1455));
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName("CommandOK");
@@ -84,7 +84,7 @@ void FrmModel::InitShowList() {
     Combo1[0]->clear();
     Combo1[0]->addItem(QString::fromStdString(NormalizeModelName(kProgramModelName)));
     Combo1[0]->setCurrentIndex(0);
-    Combo1[0]->setEnabled(false);
+    ShowReadOnly(Combo1[0]);  // the one model, shown but not chosen
     Combo1[1]->clear();
     Combo1[1]->addItems({"Band 1", "Band 2"});
 }

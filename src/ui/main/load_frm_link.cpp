@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_serial_port.h"
+#include "ui/common/dialog_input.h"
 #include "ui/common/language.h"
 #include "ui/common/twips.h"
 #include "ui/common/form_mirror.h"
@@ -50,8 +51,8 @@ LoadFrmLink::LoadFrmLink(App& app, std::optional<platform::SerialPortSources> so
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName("Text1");
-    // Read-only rather than disabled: the help text stays readable.
-    Text1->setReadOnly(true);
+    // Readable, and the port list keeps the first focus.
+    ShowReadOnly(Text1);
     Text1->setGeometry(TwipsRect(120, 120, 6240, 2520));
     Label1 = new QLabel("Com Port", this);
     Label1->setObjectName("Label1");

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -89,6 +90,8 @@ void FrmEMG::Build() {
     Place<QPushButton>(this, "CommandHelp", kWidth / 2 + 100, kButtonY, 1200, 360);
     connect(close, &QPushButton::clicked, this, [this] { accept(); });
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Every value is only shown: readable, and Close alone takes the focus.
+    for (QWidget* value : findChildren<QWidget*>(QRegularExpression("^(Text1|Combo1)_\\d+$"))) ShowReadOnly(value);
 }
 
 void FrmEMG::PlaceLabels() {

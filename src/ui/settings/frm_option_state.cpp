@@ -299,25 +299,15 @@ std::optional<std::string> FrmOptionState::CommandOK() {
         scramblers[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(*stored);
     }
 
-    // The texts as record bytes; each must be a radio text (the boxes refuse typed
-    // characters that are not, but a loaded text may hold them).
+    // The texts as record bytes. The boxes refuse what the user puts in that the radio
+    // cannot store; a loaded text goes back as it came (hidden boxes included), and Write
+    // names it.
     std::string pass = RecordTextFromDisplay(Text("Text2").Text()).value_or(std::string());
     std::string power;
-    std::optional<std::string> refusedBox;
     for (int k = 0; k < 14; ++k) {
         const std::string shown = Text(PowerOnBox(k)).Text();
         const std::string bytes = RecordTextFromDisplay(shown).value_or(shown);
-        if (!refusedBox && FindNonRadioTextByte(bytes) != std::string::npos) refusedBox = PowerOnBox(k);
         power += bytes.empty() ? std::string(" ") : bytes;
-    }
-    int refusedCaption = kPowerOnCaption;
-    if (!refusedBox && FindNonRadioTextByte(pass) != std::string::npos) {
-        refusedBox = "Text2";
-        refusedCaption = kPassWordCaption;
-    }
-    if (refusedBox) {
-        RadioTextRefused(refusedCaption);
-        return refusedBox;
     }
 
     OptionInfo& edit = app_.model.gOptionEdit;

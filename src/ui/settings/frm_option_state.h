@@ -31,17 +31,16 @@ public:
     void EnablePassWord(int rValue);
 
     // OK: stores the working copy, the beep tone and the external speaker. A scrambler box
-    // whose value does not fit, or a power-on or password box holding a character that the
-    // radio cannot store (a text loaded from elsewhere), is refused with a message naming it,
-    // nothing is stored, and the name of the box is returned so the dialog can stay open with
-    // the focus there.
+    // whose value does not fit is refused with a message naming it, nothing is stored, and
+    // the name of the box is returned so the dialog can stay open with the focus there. The
+    // power-on and password texts are stored as shown: a loaded character the radio cannot
+    // store goes back as it came, for Write to name.
     std::optional<std::string> CommandOK();
 
     // Tells the user that the field of caption `captionId` cannot hold a character that was
     // typed or dropped into it.
     void RadioTextRefused(int captionId);
     static constexpr int kPowerOnCaption = 1742;
-    static constexpr int kPassWordCaption = 1741;
 
     bool LoadDone = false;
 
