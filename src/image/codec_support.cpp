@@ -23,6 +23,7 @@ const LangTable& PlaceText(EncodePlace place) {
         {"", "DTMF memory M%1", "DTMF 存储码 M%1"},
         {"", "", ""},  // Options: the dialog's caption in the language file
         {"", "DTMF", "DTMF"},  // the DTMF dialog's caption, the same in both languages
+        {"", "", ""},  // FiveTone: the dialog's caption in the language file
     };
     return kPlaces[static_cast<std::size_t>(place)];
 }
@@ -35,6 +36,7 @@ const LangTable kSeparator = {"", ", ", "，"};
 const LangTable kWhich = {"", " (%1)", "（%1）"};
 
 constexpr int kOptionsCaption = 1701;  // the function options dialog's caption
+constexpr int kFiveToneCaption = 60052;  // the five-tone dialog's caption, among the signalling texts
 
 }  // namespace
 
@@ -61,6 +63,8 @@ std::string EncodeFaultText(const App& app, const EncodeFault& fault) {
     std::string out;
     if (fault.place == EncodePlace::Options) {
         out = LangText(app, kOptionsCaption);
+    } else if (fault.place == EncodePlace::FiveTone) {
+        out = OptionText(app, kFiveToneCaption);
     } else if (fault.place != EncodePlace::None) {
         out = LangPick(app.texts, PlaceText(fault.place));
         if (const auto at = out.find("%1"); at != std::string::npos) out.replace(at, 2, std::to_string(fault.number));

@@ -30,6 +30,7 @@ enum class EncodePlace {
     DtmfMemory,     // DTMF memory M`number`
     Options,        // the function options dialog
     Dtmf,           // the DTMF dialog
+    FiveTone,       // the five-tone dialog
 };
 
 struct EncodeFault {

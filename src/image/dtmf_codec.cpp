@@ -87,7 +87,7 @@ void SetCommDataByDTMF(App& app) {
     auto& image = app.image.gCommData;
     // The field being written, for the message.
     EncodeFault fault;
-    auto field = [&fault](int captionId, std::string_view name, EncodePlace place = EncodePlace::None,
+    auto field = [&fault](int captionId, std::string_view name, EncodePlace place = EncodePlace::Dtmf,
                           int number = 0) {
         // The code captions live among the signalling dialogs' texts.
         fault = EncodeFault{place, number, captionId, name, false, captionId >= 60000};

@@ -25,10 +25,12 @@ std::uint8_t ToneLengthToSend(std::uint8_t toneLength) {
 
 int MaxCodeLen(bool withName) { return withName ? k5ToneCodeMaxLen : k5TonePttIdMaxLen; }
 
-// The field of a code entry that failed: its name when that is no radio text, else its code.
+// The field of a code entry that failed: its name when that is no radio text, else its code,
+// named as the code list's column head or the information code's box label.
 EncodeFault CodeFault(EncodePlace place, int number, std::string_view name) {
     if (FindNonRadioTextByte(name) != std::string_view::npos) return {place, number, 1801, "Name", true};
-    return {place, number, 0, "Code", false};
+    const int caption = place == EncodePlace::InfoCode ? 60097 : 60079;
+    return {place, number, caption, "Code", false, true};
 }
 
 bool Encode5Tone(App& app, EncodeFault& fault) {
@@ -45,7 +47,7 @@ bool Encode5Tone(App& app, EncodeFault& fault) {
         if (j < t.OwnIdLen) {
             const char c = t.OwnId[j];
             if (c < '0' || c > '9') {
-                fault = {EncodePlace::None, 0, 60072, "OwnId", false, true};
+                fault = {EncodePlace::FiveTone, 0, 60072, "OwnId", false, true};
                 return false;
             }
             digit = static_cast<std::uint8_t>(c - '0');
@@ -63,12 +65,12 @@ bool Encode5Tone(App& app, EncodeFault& fault) {
                                                 "PauseTime"};
     constexpr int kWordCaptions[] = {60310, 60312, 60313, 60314, 60311};
     for (std::size_t j = 0; j < 5; ++j) {
-        fault = {EncodePlace::None, 0, kWordCaptions[j], kWordFields[j], false, true};
+        fault = {EncodePlace::FiveTone, 0, kWordCaptions[j], kWordFields[j], false, true};
         if (!FitsByte(words[j])) return false;
         image[0x032F + j] = static_cast<std::uint8_t>(words[j]);
     }
     image[0x0334] = app.model.gTone5DecodeTime();
-    fault = {EncodePlace::None, 0, 60316, "FirstCodeDelay", false, true};
+    fault = {EncodePlace::FiveTone, 0, 60316, "FirstCodeDelay", false, true};
     if (!FitsByte(t.FirstCodeDelay)) return false;
     image[0x0335] = static_cast<std::uint8_t>(t.FirstCodeDelay);
 
@@ -77,11 +79,11 @@ bool Encode5Tone(App& app, EncodeFault& fault) {
     }
 
     if (!SetCommDataBy5ToneCode(app, t.PttIdBegin, k5TonePttIdBeginAddress, false)) {
-        fault = {EncodePlace::None, 0, 60302, "PttIdBegin", false, true};
+        fault = {EncodePlace::FiveTone, 0, 60302, "PttIdBegin", false, true};
         return false;
     }
     if (!SetCommDataBy5ToneCode(app, t.PttIdEnd, k5TonePttIdEndAddress, false)) {
-        fault = {EncodePlace::None, 0, 60303, "PttIdEnd", false, true};
+        fault = {EncodePlace::FiveTone, 0, 60303, "PttIdEnd", false, true};
         return false;
     }
     for (std::size_t i = 0; i < t.InfoCodes.size(); ++i) {

@@ -155,10 +155,10 @@ TEST(CommData, FailureMessageNamesTheFieldInBothLanguages) {
         {1, "SetCommDataByFrequencyError\nChannel 7, Channel Name: holds a character that the radio cannot store.",
          "SetCommDataByDTMFCommuBookError\nCommunication book entry 0, Name: holds a character that the radio "
          "cannot store.",
-         "SetCommDataBy5ToneError\nOwn ID: holds a value that the radio cannot store."},
+         "SetCommDataBy5ToneError\n5-Tone, Own ID: holds a value that the radio cannot store."},
         {2, "SetCommDataByFrequencyError\n信道 7，信道名称：含有电台无法存储的字符。",
          "SetCommDataByDTMFCommuBookError\n通讯录 0，名称：含有电台无法存储的字符。",
-         "SetCommDataBy5ToneError\n本机ID：数值超出电台可存储的范围。"},
+         "SetCommDataBy5ToneError\n5-Tone，本机ID：数值超出电台可存储的范围。"},
     };
     for (const Case& c : cases) {
         ImageFixtureApp f;
@@ -196,6 +196,7 @@ TEST(CommData, FailureMessageNamesTheDialogAndCaptionOfASetting) {
     const auto option = [](App& a) { SetCommDataByOption(a); };
     const auto hyper1 = [](App& a) { SetCommDataByHyper(a, 1); };
     const auto hyper2 = [](App& a) { SetCommDataByHyper(a, 2); };
+    const auto five = [](App& a) { SetCommDataBy5Tone(a); };
     const Case cases[] = {
         {"shown option flag", [](App& a) { a.model.gOptionInfo().ClkShift = 2; }, option,
          "SetCommDataByOptionError\nFunction Options, Clock Shift: holds a value that the radio cannot store.",
@@ -229,6 +230,29 @@ TEST(CommData, FailureMessageNamesTheDialogAndCaptionOfASetting) {
         {"newest event record", [](App& a) { a.model.gNoteLast() = 300; }, hyper1,
          "SetCommDataByHyperError\nIndex of the newest event record: holds a value that the radio cannot store.",
          "SetCommDataByHyperError\n最新事件记录的序号：数值超出电台可存储的范围。"},
+        {"DTMF setting", [](App& a) { a.model.gRadioData.Settings.Dtmf.ResetTime = 300; },
+         [](App& a) { SetCommDataByDTMF(a); },
+         "SetCommDataByDTMFError\nDTMF, Reset Time (s): holds a value that the radio cannot store.",
+         "SetCommDataByDTMFError\nDTMF，复位时间(s)：数值超出电台可存储的范围。"},
+        {"five-tone setting", [](App& a) { a.model.gRadioData.Settings.Tone5.FirstCodeDelay = -1; }, five,
+         "SetCommDataBy5ToneError\n5-Tone, First Code Delay: holds a value that the radio cannot store.",
+         "SetCommDataBy5ToneError\n5-Tone，首码延时：数值超出电台可存储的范围。"},
+        {"five-tone list code",
+         [](App& a) {
+             auto& c = a.model.gRadioData.Settings.Tone5.Codes[4];
+             c.Code = "12G";
+             c.Len = 3;
+         },
+         five, "SetCommDataBy5ToneError\n5-Tone code 4, Code: holds a value that the radio cannot store.",
+         "SetCommDataBy5ToneError\n5-Tone 码 4，编码：数值超出电台可存储的范围。"},
+        {"five-tone information code",
+         [](App& a) {
+             auto& c = a.model.gRadioData.Settings.Tone5.InfoCodes[2];
+             c.Code = "Z";
+             c.Len = 1;
+         },
+         five, "SetCommDataBy5ToneError\n5-Tone information code 3, Code: holds a value that the radio cannot store.",
+         "SetCommDataBy5ToneError\n5-Tone 信息码 3，编码：数值超出电台可存储的范围。"},
         {"automatic AM of a channel",
          [](App& a) {
              Model& m = a.model;

@@ -77,7 +77,7 @@ TEST_F(DtmfCodecTest, OneByteFieldOutOfRangeFails) {
     Dtmf().PauseTime = 256;
     SetCommDataByDTMF(app);
     EXPECT_FALSE(app.image.gEncodeOK);
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByDTMFError", "PauseTime", false)});
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByDTMFError", "DTMF, PauseTime", false)});
 }
 
 TEST_F(DtmfCodecTest, OwnIdIsPaddedToThreeDigits) {
@@ -100,7 +100,7 @@ TEST_F(DtmfCodecTest, OwnIdIsPaddedToThreeDigits) {
         EXPECT_EQ(app.image.gEncodeOK, c.ok);
         EXPECT_EQ(Dtmf().OwnId.Trimmed(), c.working);
         if (c.ok) EXPECT_EQ(Bytes(0x02E7, 3), c.bytes);
-        else EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByDTMFError", "OwnId", false)});
+        else EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByDTMFError", "DTMF, OwnId", false)});
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(DtmfCodecTest, BadCodesFailTheEncode) {
         }
         EXPECT_FALSE(app.image.gEncodeOK);
         EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault(
-                                       "SetCommDataByDTMFError", c.kill ? "KillCode" : "DTMF memory M4, Code", false)});
+                                       "SetCommDataByDTMFError", c.kill ? "DTMF, KillCode" : "DTMF memory M4, Code", false)});
     }
 }
 
