@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QSettings>
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include "ui/common/file_dialogs.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
+#include "ui/signalling/frm_commu_book.h"
 
 namespace kt::ui {
 namespace {
@@ -480,6 +484,95 @@ TEST_F(FileCommandsTest, ExitOffersToSaveChangedData) {
     }
 }
 
+// Every command that saves to a file the user chose. Over an existing file it asks once, in
+// the session's language, before anything is written; Cancel writes nothing and keeps what
+// the user was working on. A new name asks nothing.
+TEST_F(FileCommandsTest, SavingOverAChosenFileAsksOnceAndCancelWritesNothing) {
+    std::unique_ptr<FrmCommuBook> book;
+    struct Command {
+        const char* name;
+        const char* file;
+        std::uintmax_t writtenSize;
+        std::function<void(const QString&)> run;
+        // What the user was working on is still there after a Cancel.
+        std::function<void()> expectKept;
+    };
+    const Command commands[] = {
+        {"File > Save As", "saved-as.dat", 13107,
+         [&](const QString& path) {
+             dialogs.Answer(path);
+             Trigger("mnuFileSaveAs");
+         },
+         [&] {
+             EXPECT_TRUE(app.model.gUntitled);
+             EXPECT_TRUE(Edited());
+         }},
+        {"File > Save of untitled data", "saved.dat", 13107,
+         [&](const QString& path) {
+             dialogs.Answer(path);
+             Trigger("mnuFileSave");
+         },
+         [&] { EXPECT_TRUE(app.model.gUntitled); }},
+        {"Communication Book > Export", "book.cb", 1400,
+         [&](const QString& path) {
+             app.model.gBook()[0].Name = "KEEP";
+             book = std::make_unique<FrmCommuBook>(app, &dialogs, window.get());
+             book->show();
+             dialogs.Answer(path);
+             QTest::mouseClick(book->CommandOutput, Qt::LeftButton);
+         },
+         [&] {
+             EXPECT_TRUE(book->isVisible());
+             EXPECT_EQ(app.model.gBookEdit[0].Name.Trimmed(), "KEEP");
+             EXPECT_EQ(app.model.gBookFileName, "new.cb");
+         }},
+    };
+    struct Language {
+        int index;
+        const char* overwrite;
+    };
+    const Language languages[] = {{1, "file will be Overwrite,Continue?"}, {2, "文件将被覆盖，是否继续？"}};
+    const std::vector<std::uint8_t> old(2000, 0x5A);  // a file picked by mistake
+    for (const Command& c : commands) {
+        for (const Language& l : languages) {
+            for (const auto answer : {PromptAnswer::Cancel, PromptAnswer::Ok}) {
+                SCOPED_TRACE(std::string(c.name) + ", language " + std::to_string(l.index) +
+                             (answer == PromptAnswer::Ok ? ", OK" : ", Cancel"));
+                SetLanguage(app.texts, l.index);
+                NewData(app);
+                app.model.gBookFileName = "new.cb";
+                Change();
+                const fs::path target = dir.path() / c.file;
+                test::WriteFileBytes(target, old);
+                prompts.Clear();
+                prompts.Answer(answer);
+
+                c.run(QString::fromStdString(target.string()));
+                ASSERT_EQ(prompts.shown().size(), 1u);
+                EXPECT_EQ(prompts.shown()[0].text, "\"" + std::string(c.file) + "\"" + l.overwrite);
+                EXPECT_EQ(prompts.shown()[0].buttons, PromptButtons::OkCancel);
+                if (answer == PromptAnswer::Cancel) {
+                    EXPECT_EQ(test::ReadFileBytes(target), old);
+                    c.expectKept();
+                } else {
+                    EXPECT_EQ(fs::file_size(target), c.writtenSize);
+                }
+                book.reset();
+            }
+        }
+        // A new name: no question, the file is written.
+        SCOPED_TRACE(std::string(c.name) + ", new name");
+        NewData(app);
+        Change();
+        const fs::path fresh = dir.path() / (std::string("fresh-") + c.file);
+        prompts.Clear();
+        c.run(QString::fromStdString(fresh.string()));
+        EXPECT_TRUE(prompts.shown().empty());
+        EXPECT_EQ(fs::exists(fresh) ? fs::file_size(fresh) : 0u, c.writtenSize);
+        book.reset();
+    }
+}
+
 TEST_F(FileCommandsTest, SavedFileReopensToTheSameBytes) {
     Change();
     app.model.gChannels[0].RxFreq = "043012500";
@@ -531,8 +624,15 @@ TEST(QtFileDialogsTest, SaveAddsTheExtensionAndCancelReportsIt) {
     QtFileDialogs dialogs(&owner);
     QString typed = "site";
     bool accept = true;
+    int qtQuestions = 0;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++qtQuestions;  // answered Yes, so the dialog still returns the name
+            if (QAbstractButton* yes = question->button(QMessageBox::Yes)) yes->click();
+            else question->reject();
+            return;
+        }
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr) return;
         if (!accept) {
@@ -540,13 +640,18 @@ TEST(QtFileDialogsTest, SaveAddsTheExtensionAndCancelReportsIt) {
             return;
         }
         if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(typed);
-        QMetaObject::invokeMethod(dialog, "accept");
+        // Queued: a question the dialog may ask runs its own loop, where this timer must fire again.
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     answer.start(20);
     const QString start = QString::fromStdString((dir.path() / "new.dat").string());
     const FileDialogRequest request{"Data File (*.dat)|*.dat", start, "dat"};
 
     EXPECT_EQ(dialogs.SaveFile(request), QString::fromStdString((dir.path() / "site.dat").string()));
+    // An existing file: the command asks its own question, the dialog none of its own.
+    test::WriteFileBytes(dir.path() / "site.dat", {1});
+    EXPECT_EQ(dialogs.SaveFile(request), QString::fromStdString((dir.path() / "site.dat").string()));
+    EXPECT_EQ(qtQuestions, 0);
     typed = "other.bin";
     EXPECT_EQ(dialogs.SaveFile(request), QString::fromStdString((dir.path() / "other.bin").string()));
     accept = false;

@@ -305,7 +305,10 @@ TEST_F(FrmCommuBookTest, ExportThenImportGivesTheSameBook) {
     Type(1, 2, "NAME");
     ClickCell(2, 1);
     files.Answer(QString::fromStdString(file.string()));
+    prompts.Answer(platform::PromptAnswer::Ok);  // the file exists now
     QTest::mouseClick(dialog->CommandOutput, Qt::LeftButton);
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"\"fresh.cb\"file will be Overwrite,Continue?"});
+    prompts.Clear();
     const std::string edited = EditBytes();  // the export committed the open (empty) cell too
     EXPECT_EQ(ToHex(ReadFileBytes(file)), edited);
     EXPECT_EQ(files.asked().back().request.fileName, QString::fromStdString(file.string()));

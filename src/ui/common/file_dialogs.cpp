@@ -4,7 +4,29 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "core/app.h"
+#include "core/lang_texts.h"
+
 namespace kt::ui {
+
+std::string FileNameAfterSlash(std::string_view path) {
+    const auto cut = path.rfind('/');
+    return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+}
+
+bool AskOverwrite(App& app, const std::string& path) {
+    if (app.prompts == nullptr) return false;
+    const std::string text =
+        "\"" + FileNameAfterSlash(path) + "\"" + LangPick(app.texts, app.texts.gMsgFileOverwrite);
+    return app.prompts->Show(text, platform::PromptButtons::OkCancel, platform::PromptIcon::Question) ==
+           platform::PromptAnswer::Ok;
+}
+
+bool MayReplaceChosenFile(App& app, const QString& chosen) {
+    const QFileInfo target(chosen);
+    if (!target.exists() || target.isDir()) return true;
+    return AskOverwrite(app, chosen.toStdString());
+}
 
 QString QtFilterText(const QString& filter) {
     const QStringList parts = filter.split('|');
@@ -35,7 +57,8 @@ std::optional<QString> RunDialog(QWidget* parent, const FileDialogRequest& reque
     if (parent) dialog.setFont(parent->window()->font());  // the program's, not the application's
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // Saving over an existing file asks nothing here: the data-file commands ask their own question.
+    // Saving over an existing file asks nothing here: the commands ask their own question
+    // (MayReplaceChosenFile), which the scripted dialogs of the tests meet as well.
     if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setNameFilter(QtFilterText(request.filter));
     if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);

@@ -5,9 +5,15 @@
 #include <QString>
 #include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QWidget;
+
+namespace kt {
+struct App;
+}
 
 namespace kt::ui {
 
@@ -28,6 +34,17 @@ public:
     virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> SaveFile(const FileDialogRequest& request) = 0;
 };
+
+// The part of a path after its last "/" (the whole path without one).
+std::string FileNameAfterSlash(std::string_view path);
+
+// Before a file is replaced: the file's name between double quotes, then the overwrite
+// question in the session's language, OK or Cancel. True for OK.
+bool AskOverwrite(App& app, const std::string& path);
+// Whether a file the user chose to save to may be written: a new name may, an existing file
+// only after AskOverwrite. The save dialogs ask nothing themselves, so this is the one
+// question.
+bool MayReplaceChosenFile(App& app, const QString& chosen);
 
 // "Data File (*.dat)|*.dat" to the form QFileDialog takes ("Data File (*.dat)").
 QString QtFilterText(const QString& filter);

@@ -1,7 +1,5 @@
 #include "ui/main/file_commands.h"
 
-#include <QFileInfo>
-
 #include "core/app.h"
 #include "core/lang_texts.h"
 #include "image/change_detection.h"
@@ -34,11 +32,6 @@ std::string UnsavedChangesQuestion(const App& app) {
 
 QString DataFileFilter(const App& app) {
     return Q(LangPick(app.texts, app.texts.gMsgDataFile)) + " (*.dat)|*.dat";
-}
-
-std::string FileNameAfterSlash(std::string_view path) {
-    const auto cut = path.rfind('/');
-    return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
 bool FileCommands::OfferSave(const std::string& question, bool cancelStops) {
@@ -94,16 +87,10 @@ bool FileCommands::Open() {
 
 bool FileCommands::MayExit() { return OfferSave(UnsavedChangesQuestion(app_), true); }
 
-bool FileCommands::AskOverwrite(const std::string& path) {
-    const std::string text = "\"" + FileNameAfterSlash(path) + "\"" +
-                             LangPick(app_.texts, app_.texts.gMsgFileOverwrite);
-    return Ask(app_, text, PromptButtons::OkCancel, PromptIcon::Question) == PromptAnswer::Ok;
-}
-
 bool FileCommands::Save() {
     Model& m = app_.model;
     if (m.gUntitled) return SaveAs();
-    if (!AskOverwrite(m.gDataFileName)) return false;
+    if (!AskOverwrite(app_, m.gDataFileName)) return false;
     return SaveToFile();
 }
 
@@ -114,9 +101,7 @@ bool FileCommands::SaveAs() {
     const auto chosen = dialogs_->SaveFile({filter, dialogFileName, "dat"});
     if (!chosen) return false;
     dialogFileName = *chosen;
-    // An existing file is replaced only after the same question Save asks.
-    const QFileInfo target(*chosen);
-    if (target.exists() && !target.isDir() && !AskOverwrite(chosen->toStdString())) return false;
+    if (!MayReplaceChosenFile(app_, *chosen)) return false;
 
     std::string previous = m.gDataFileName;
     m.gDataFileName = chosen->toStdString();

@@ -21,9 +21,6 @@ std::string UnsavedChangesQuestion(const App& app);
 // The data-file filter of the file dialogs in the current language: "Data File (*.dat)|*.dat".
 QString DataFileFilter(const App& app);
 
-// The part of a path after its last "/" (the whole path without one).
-std::string FileNameAfterSlash(std::string_view path);
-
 class FileCommands {
 public:
     FileCommands(App& app, FileDialogs* dialogs) : app_(app), dialogs_(dialogs) {}
@@ -51,8 +48,6 @@ private:
     // Offers to save data that changed. False when the command must stop: the user
     // cancelled (when cancelStops) or chose to save and the save did not complete.
     bool OfferSave(const std::string& question, bool cancelStops);
-    // The Save question for a file: its name between double quotes, then the overwrite text.
-    bool AskOverwrite(const std::string& path);
     bool SaveToFile();
 
     App& app_;

@@ -110,7 +110,7 @@ void FrmCommuBook::CommandOutput_Click() {
     FileDialogRequest request;
     request.fileName = QString::fromStdString(app_.model.gBookFileName);
     const std::optional<QString> file = dialogs_->SaveFile(request);
-    if (!file) return;
+    if (!file || !MayReplaceChosenFile(app_, *file)) return;
     codeGrid_->Act([&] { state_.Export(file->toStdString()); });
 }
 
