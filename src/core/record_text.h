@@ -8,15 +8,23 @@
 
 namespace kt {
 
-// Each byte is one character (ISO 8859-1); control bytes (below 32, 127, 0x80-0x9F) are made
-// visible as "\xNN" (upper-case hex), and so is a backslash followed by "x", so the shown
-// text is never ambiguous. The result is UTF-8.
+// Each byte is one character on screen, so a box edits it whole and stores exactly the
+// bytes it shows. Printable ASCII shows as itself and 0xA0-0xFF as the Latin-1 letter of
+// that code. A byte with no letter of its own (below 32, 127, 0x80-0x9F) shows as the private
+// character kByteCharBase + byte, which the program's byte font draws as its hex value in a
+// box. The result is UTF-8.
 std::string RecordTextForDisplay(std::string_view bytes);
 
-// A shown or typed text (UTF-8) back to record bytes, one byte a character; the "\xNN"
-// forms made by RecordTextForDisplay turn back into their byte. nullopt when a character
-// does not fit one byte or the text is not valid UTF-8.
+// A shown text (UTF-8) back to record bytes, one byte a character, by the same rule; a
+// character that no byte shows as passes as the byte of its own code below 0x100. nullopt
+// when a character stands for no byte or the text is not valid UTF-8.
 std::optional<std::string> RecordTextFromDisplay(std::string_view utf8);
+
+inline constexpr char32_t kByteCharBase = 0xE000;
+// Whether a byte shows as a letter of its own (printable ASCII and 0xA0-0xFF).
+bool HasOwnLetter(unsigned char b);
+// The character a byte shows as.
+char32_t ShownCharOfByte(unsigned char b);
 
 // What a radio text may hold (the names of channels, book entries and codes, the power-on
 // text and password): one byte a character, 0x01 to 0x7F. The radio takes a byte from 0x80

@@ -12,6 +12,7 @@
 #include "core/app.h"
 #include "core/lang_texts.h"
 #include "print/printer_seam.h"
+#include "ui/common/byte_font.h"
 
 namespace kt::print {
 namespace {
@@ -25,6 +26,7 @@ PageFrame::PageFrame(const App& app, QPrinter& printer, PrinterSeam& seam)
     // Arial metrics (Liberation Sans on Linux), as on the printers the layout was made for;
     // Chinese falls back to the system's CJK face.
     font_.setFamily("Arial");
+    ui::EnsureByteGlyphFont();
     SetFontSize(10);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "core/combo_list.h"
@@ -121,26 +122,41 @@ TEST(FormState, LookupChecksNameAndKind) {
 namespace kt {
 namespace {
 
-TEST(RecordText, ShowsEveryByteAndReadsItBack) {
+// Every byte is one character on screen, its own, and reads back as itself: a byte with no
+// letter of its own is a private character, never an escape that an edit could cut in half
+// or that typed text could imitate.
+TEST(RecordText, ShowsEveryByteAsOneCharacterOfItsOwn) {
     struct Case {
         std::string bytes;
         std::string shown;
     };
     const Case cases[] = {
         {"ABC 12", "ABC 12"},
-        {std::string("A\0B", 3), "A\\x00B"},
-        {"\xFF\xFF", "\xC3\xBF\xC3\xBF"},  // erased bytes: two "ÿ", not lost
+        {std::string("A\0B", 3), "A\xEE\x80\x80" "B"},        // U+E000
+        {"\x01" "elcome", "\xEE\x80\x81" "elcome"},             // U+E001
+        {"\xFF\xFF", "\xC3\xBF\xC3\xBF"},                      // erased bytes: two "ÿ", not lost
         {"\xE9", "\xC3\xA9"},
-        {"\x85\x7F", "\\x85\\x7F"},
-        {"a\\xb", "a\\x5Cxb"},  // a real backslash before "x" stays unambiguous
+        {"\x85\x7F", "\xEE\x82\x85\xEE\x81\xBF"},            // U+E085, U+E07F
+        {"a\\x41", "a\\x41"},                                    // typed or loaded, it stays as it is
         {"<b>", "<b>"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RecordTextForDisplay(c.bytes), c.shown);
         EXPECT_EQ(RecordTextFromDisplay(c.shown), c.bytes);
     }
+    std::set<std::string> seen;
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        const std::string shown = RecordTextForDisplay(byte);
+        const char32_t one = ShownCharOfByte(static_cast<unsigned char>(b));
+        EXPECT_EQ(shown.size(), one < 0x80 ? 1u : one < 0x800 ? 2u : 3u) << b;
+        EXPECT_TRUE(seen.insert(shown).second) << b;
+        EXPECT_EQ(RecordTextFromDisplay(shown), byte) << b;
+    }
     EXPECT_EQ(RecordTextFromDisplay("\xE4\xB8\xAD"), std::nullopt);  // needs more than a byte
+    EXPECT_EQ(RecordTextFromDisplay("\xEE\x81\x81"), std::nullopt);  // U+E041: "A" has a letter
     EXPECT_EQ(RecordTextFromDisplay("\xC3"), std::nullopt);          // cut UTF-8
+    EXPECT_EQ(RecordTextFromDisplay("\xC1\x81"), std::nullopt);      // overlong
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST(Frames, PassWordEntryIsTrimmedAndCancelKeepsTheOldOne) {
 TEST(Frames, RadioTextsShowNonPrintableBytes) {
     EXPECT_EQ(link::VisibleRadioText("KT-38W"), "KT-38W");
     EXPECT_EQ(link::VisibleRadioText(std::string("A\x1B\x7F\x80\xE9\xFF", 6)),
-              "A\\x1B\\x7F\\x80\u00e9\u00ff");
+              "A\ue01b\ue07f\ue080\u00e9\u00ff");
 }
 
 }  // namespace

@@ -374,7 +374,7 @@ TEST(LinkExchange, IdentityChecks) {
     const std::vector<Case> cases = {
         {"other model, read", link::kModeRead, [](FakeRadio& r) { r.model = "KT-99X"; }, {model + "KT-99X", "T2006"}},
         {"model with a control byte", link::kModeEmbedded, [](FakeRadio& r) { r.model = "KT\x1B<b>"; },
-         {model + "KT\\x1B<b>", "T2008"}},
+         {model + "KT\ue01b<b>", "T2008"}},
         {"version V100 passes", link::kModeEmbedded, [](FakeRadio& r) { r.version = "V100"; }, {}},
         {"version V102 fails", link::kModeRead, [](FakeRadio& r) { r.version = "V102"; }, {version + "V102", "T2006"}},
         {"other band, write", link::kModeWrite, [](FakeRadio& r) { r.band = 1; }, {band, "T2007"}},

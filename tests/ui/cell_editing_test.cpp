@@ -20,9 +20,11 @@
 #include "core/bands.h"
 #include "core/disk_form.h"
 #include "core/hyper_slots.h"
+#include "loaded_byte_edits.h"
 #include "core/lang_texts.h"
 #include "image/data_files.h"
 #include "ui/common/cell_editor_filters.h"
+#include "ui/common/dialog_input.h"
 #include "ui/common/file_dialogs.h"
 #include "ui/common/grid_control.h"
 #include "ui/main/frm_main.h"
@@ -240,7 +242,9 @@ TEST_F(CellEditingTest, TextEditorsTakeNoClipboardAndFilterPastedOrDroppedText) 
     QApplication::sendEvent(w.TextFreRx, &drop);
     EXPECT_EQ(w.TextFreRx->text(), "146.5");
 
-    EXPECT_EQ(FilterTextByRule(TextRule::Frequency, "1 2\t3"), "123");
+    w.TextFreRx->setText("");
+    w.TextFreRx->insert("1 2\t3");
+    EXPECT_EQ(w.TextFreRx->text(), "123");
     EXPECT_TRUE(CharPassesRule(TextRule::Name, 8));
     EXPECT_FALSE(CharPassesRule(TextRule::Name, 0xE9));
 }
@@ -566,8 +570,8 @@ TEST_F(CellEditingTest, NamesShowEveryByteAndKeepThemUntilTyped) {
     const Case cases[] = {
         {"CH1", "CH1"},
         {std::string("\xE9t\xE9", 3), "\u00e9t\u00e9"},
-        {std::string("A\x01\x7F" "B", 4), "A\\x01\\x7FB"},
-        {std::string("\xFF\xFF\x80", 3), "\u00ff\u00ff\\x80"},
+        {std::string("A\x01\x7F" "B", 4), "A\ue001\ue07f" "B"},
+        {std::string("\xFF\xFF\x80", 3), "\u00ff\u00ff\ue080"},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         ChannelInfo ch = Channel(static_cast<int>(i + 1), "014550000");
@@ -637,6 +641,26 @@ TEST_F(CellEditingTest, FrequencyListEditor) {
     g2->setCurrentCell(2, 1);
     EXPECT_EQ(app.model.gFreqList()[0].Flag, 0);
     EXPECT_EQ(g2->textMatrix(1, 1), "");
+}
+
+// A loaded byte with no letter of its own in the name editor of the grid: each kind of edit
+// takes it whole, and Enter stores exactly the bytes shown.
+TEST_F(CellEditingTest, EveryEditOverALoadedByteInTheNameEditorTakesItWhole) {
+    ChannelInfo ch = Channel(1, "014550000");
+    ch.Name = test::kLoadedLonger;
+    AddChannels({ch});
+    frmMain& w = Open();
+    for (const test::LoadedByteEdit& edit : test::LoadedByteEdits()) {
+        SCOPED_TRACE(edit.name);
+        app.model.gChannels[0].Name = test::kLoadedLonger;
+        w.ReShowListByData();
+        EnterOn(1, kColName);
+        ASSERT_TRUE(w.TextName->hasFocus());
+        test::ApplyLoadedByteEdit(w.TextName, edit, test::kLoadedLonger);
+        QTest::keyClick(w.TextName, Qt::Key_Return);
+        EXPECT_EQ(Find(1)->Name.Trimmed(), edit.longer);
+        EXPECT_EQ(Cell(1, kColName), VisibleRecordText(edit.longer));
+    }
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ TEST(DialogInput, AnchoredLabelsFollowTheirCaption) {
 }
 
 TEST(DialogInput, RecordTextsShowTheirControlBytes) {
-    EXPECT_EQ(VisibleRecordText(std::string("AB\x01\0C", 5)), "AB\\x01\\x00C");
+    EXPECT_EQ(VisibleRecordText(std::string("AB\x01\0C", 5)), QString::fromUtf8("AB\uE001\uE000" "C"));
     EXPECT_EQ(VisibleRecordText("\xE9t\xE9"), QString::fromUtf8("\xC3\xA9t\xC3\xA9"));
     EXPECT_EQ(VisibleRecordText("<b>x</b>"), "<b>x</b>");
 }

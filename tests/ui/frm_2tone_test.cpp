@@ -15,6 +15,7 @@
 
 #include "core/default_data.h"
 #include "core/disk_form.h"
+#include "loaded_byte_edits.h"
 #include "shipped_language_fixture.h"
 #include "ui/common/grid_control.h"
 #include "ui/common/twips.h"
@@ -287,6 +288,25 @@ TEST_F(Frm2ToneTest, MenuItemAndTreeNodeOpenTheDialog) {
     w.menuItem("MnuView2Tone")->trigger();
     w.tvTreeView_NodeClick("N6");
     EXPECT_EQ(opened, QStringList({"Frm2Tone", "Frm2Tone"}));
+}
+
+// A loaded byte with no letter of its own in a code's name: each kind of edit in the grid's
+// editor takes it whole, and OK stores exactly the bytes shown.
+TEST_F(Frm2ToneTest, EveryEditOverALoadedByteInANameTakesItWhole) {
+    for (const test::LoadedByteEdit& edit : test::LoadedByteEdits()) {
+        SCOPED_TRACE(edit.name);
+        TwoToneCode& code = Stored().Codes[4];
+        code.Empty = 0;
+        code.Count1 = 600;
+        code.Tone1 = 10000;
+        code.Name = test::kLoadedLonger;
+        Frm2Tone& d = Open();
+        ClickCell(5, 3);
+        ExpectEditorOn(d.Text3, 5, 3);
+        test::ApplyLoadedByteEdit(d.Text3, edit, test::kLoadedLonger);
+        QTest::mouseClick(d.CommandOK, Qt::LeftButton);
+        EXPECT_EQ(Stored().Codes[4].Name.Trimmed(), edit.longer);
+    }
 }
 
 }  // namespace

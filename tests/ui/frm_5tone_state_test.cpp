@@ -363,7 +363,7 @@ TEST_F(Frm5ToneStateTest, CodeListRowsShowTheirKindAndStoreTheSentForm) {
         {6, "", "123EE", "ZVEI1", "70"},
         {7, "", "", "ZVEI1", "70"},
         {8, "", "7", "ZVEI1", "70"},
-        {9, Opt(60073), "23456" + std::string(8, ' ') + Opt(60084) + "\\x01\\x07", "ZVEI1", "70"},
+        {9, Opt(60073), "23456" + std::string(8, ' ') + Opt(60084) + "\uE001\uE007", "ZVEI1", "70"},
         {10, "", "", "ZVEI1", "70"},
     };
     for (const Row& r : rows) {

@@ -612,7 +612,7 @@ TEST_F(ChEditStateTest, ChangedChannelKeepsWhatTheDialogDoesNotShow) {
     ch.Name = std::string("A\x01Z", 3);
     AddChannels({ch});
     Open(0, 6);
-    EXPECT_EQ(state->Text("Text1_3").Text(), "\\x01");
+    EXPECT_EQ(state->Text("Text1_3").Text(), "\uE001");
     ASSERT_TRUE(state->CommandOK_Click());
     EXPECT_EQ(Find(6)->EnDcsHigh, 1);
     EXPECT_EQ(Find(6)->DeDcsHigh, 1);

@@ -17,6 +17,7 @@
 #include "core/channel_ops.h"
 #include "core/disk_form.h"
 #include "core/hyper_slots.h"
+#include "loaded_byte_edits.h"
 #include "shipped_language_fixture.h"
 #include "ui/channels/frm_ch_edit.h"
 #include "ui/common/grid_control.h"
@@ -409,6 +410,28 @@ TEST_F(ChannelDialogTest, NothingIsClippedInEitherLanguage) {
             EXPECT_GE(label->x(), 0) << i;
             EXPECT_NEAR(label->geometry().right() + 1 + TwipsToPixelsX(100), list->x(), 1) << i;
         }
+    }
+}
+
+// A loaded byte with no letter of its own in a name box of one character: each kind of edit
+// takes it whole, and OK stores the byte shown there, the other characters where they were.
+TEST_F(ChannelDialogTest, EveryEditOverALoadedByteInANameBoxTakesItWhole) {
+    ChannelInfo ch = Channel(9, "014550000");
+    ch.Name = test::kLoadedSingle + "BC";
+    AddChannels({ch});
+    for (const test::LoadedByteEdit& edit : test::LoadedByteEdits()) {
+        if (!edit.single) continue;
+        SCOPED_TRACE(edit.name);
+        app.model.gChannels[0].Name = test::kLoadedSingle + "BC";
+        window->ReShowListByData();
+        ASSERT_TRUE(EditRow(9, [&](FrmCHEdit& d) {
+            QLineEdit* first = Box(d, "Text1_2");
+            first->setFocus(Qt::TabFocusReason);
+            test::ApplyLoadedByteEdit(first, edit, test::kLoadedSingle);
+            ClickOK(d);
+        }));
+        const std::string single = edit.single->empty() ? " " : *edit.single;
+        EXPECT_EQ(std::string(Find(9)->Name.Raw()), single + "BC    ");
     }
 }
 

@@ -14,6 +14,7 @@
 #include "core/default_data.h"
 #include "core/lang_texts.h"
 #include "image/book_file.h"
+#include "loaded_byte_edits.h"
 #include "platform/prompts.h"
 #include "ui/common/code_list_grid.h"
 #include "ui/common/file_dialogs.h"
@@ -73,7 +74,7 @@ TEST_F(FrmCommuBookStateTest, LoadFillsTheGridFromTheBookAndOpensNoEditor) {
     EXPECT_EQ(s.MSFlexGrid1.TextMatrix(1, 0), "0");
     EXPECT_EQ(s.MSFlexGrid1.TextMatrix(100, 0), "99");
     EXPECT_EQ(s.MSFlexGrid1.TextMatrix(4, 1), "77");
-    EXPECT_EQ(s.MSFlexGrid1.TextMatrix(4, 2), "A\\x01");  // a control byte shows visibly
+    EXPECT_EQ(s.MSFlexGrid1.TextMatrix(4, 2), "A\uE001");  // a control byte shows visibly
     EXPECT_EQ(s.MSFlexGrid1.TextMatrix(5, 1), "");
     EXPECT_FALSE(s.Text1.Visible());
     EXPECT_EQ(s.CurBookEditRow(), 0);
@@ -371,6 +372,23 @@ TEST_F(FrmCommuBookTest, AFailedImportShowsTheMessageAndChangesNothing) {
     EXPECT_FALSE(std::filesystem::exists(missing));  // never created
     QTest::mouseClick(dialog->CommandOK, Qt::LeftButton);
     EXPECT_EQ(Book()[0].CallId.Trimmed(), "4");
+}
+
+// A loaded byte with no letter of its own in a name of the book: each kind of edit in the
+// grid's editor takes it whole, and OK stores exactly the bytes shown.
+TEST_F(FrmCommuBookTest, EveryEditOverALoadedByteInANameTakesItWhole) {
+    for (const test::LoadedByteEdit& edit : test::LoadedByteEdits()) {
+        SCOPED_TRACE(edit.name);
+        InitBookData(app);
+        Book()[0].CallId = "1";
+        Book()[0].Name = test::kLoadedLonger;
+        Open();
+        ClickCell(1, 2);
+        ASSERT_TRUE(dialog->Text1->hasFocus());
+        test::ApplyLoadedByteEdit(dialog->Text1, edit, test::kLoadedLonger);
+        QTest::mouseClick(dialog->CommandOK, Qt::LeftButton);
+        EXPECT_EQ(Book()[0].Name.Trimmed(), edit.longer);
+    }
 }
 
 }  // namespace

@@ -77,9 +77,9 @@ TEST_F(FrmEMGTest, FieldsAreTrimmedAsReadWithOddBytesMadeVisible) {
     EXPECT_EQ(state.Text("Text1_0").Text(), "0086");
     EXPECT_EQ(state.Text("Text1_1").Text(), "AB");
     EXPECT_EQ(state.Text("Text1_2").Text(), "");
-    EXPECT_EQ(state.Text("Text1_4").Text(), "Fell\\x07 into <b>water</b>");
+    EXPECT_EQ(state.Text("Text1_4").Text(), "Fell\uE007 into <b>water</b>");
     EXPECT_EQ(state.Text("Text1_5").Text(), "V1.01  ");
-    EXPECT_EQ(state.Text("Text1_11").Text(), "ét\\x1B");
+    EXPECT_EQ(state.Text("Text1_11").Text(), "ét\uE01B");
     for (int k = 0; k < FrmEMGState::kBoxCount; ++k) EXPECT_FALSE(state.Get("Text1_" + std::to_string(k)).Enabled());
     EXPECT_FALSE(state.Get("Combo1_1").Enabled());
     EXPECT_EQ(ToDisk(app.model.gRadioData), before);
@@ -93,7 +93,7 @@ TEST_F(FrmEMGTest, FieldsAreTrimmedAsReadWithOddBytesMadeVisible) {
     FrmEMG dialog(app);
     auto* reason = dialog.findChild<QPlainTextEdit*>("Text1_4");
     ASSERT_NE(reason, nullptr);
-    EXPECT_EQ(reason->toPlainText(), "Fell\\x07 into <b>water</b>");
+    EXPECT_EQ(reason->toPlainText(), "Fell\uE007 into <b>water</b>");
     for (int k = 0; k < FrmEMGState::kBoxCount; ++k)
         test::ExpectReadOnlyView(dialog.findChild<QWidget*>(QString("Text1_%1").arg(k)));
     for (int k = 0; k < 2; ++k) test::ExpectReadOnlyView(dialog.findChild<QWidget*>(QString("Combo1_%1").arg(k)));

@@ -96,7 +96,7 @@ TEST_F(FrmNoteTest, RecordTextsAsTheRadioAndFilesMayHoldThem) {
     app.model.gNoteLast() = 4;
     FrmNoteState state(app);
     state.Load();
-    EXPECT_EQ(state.List("List1").Items(), (std::vector<std::string>{"<b>\\x07", "12345678", "AB"}));
+    EXPECT_EQ(state.List("List1").Items(), (std::vector<std::string>{"<b>\uE007", "12345678", "AB"}));
     state.CommandOK();
     EXPECT_EQ(app.model.gNoteLast(), 2);
     EXPECT_EQ(Raw(0), "AB\0     "s);

@@ -14,6 +14,7 @@
 #include "image/data_files.h"
 #include "ui/common/form_mirror.h"
 #include "ui/common/twips.h"
+#include "loaded_byte_edits.h"
 #include "settings_dialog_fixture.h"
 #include "ui/settings/frm_option.h"
 #include "ui/settings/frm_option_state.h"
@@ -202,7 +203,7 @@ TEST_F(FrmOptionTest, PowerOnTextFillsOneBoxACharacter) {
     Option().PowerOnText = "A B\x01";
     state = Loaded();
     EXPECT_EQ(state->Text("Text1_1").Text(), "");
-    EXPECT_EQ(state->Text("Text1_3").Text(), "\\x01");
+    EXPECT_EQ(state->Text("Text1_3").Text(), "\uE001");
     state->CommandOK();
     EXPECT_EQ(std::string(Option().PowerOnText.Raw()), "A B\x01          ");
 }
@@ -489,6 +490,37 @@ TEST_F(FrmOptionTest, LeavingOrEditingABoxWithALoadedCharacterSaysNothing) {
     EXPECT_TRUE(prompts.texts().empty());
     EXPECT_EQ(std::string(Option().PassWord.Raw()), "12\xB0" "5\0  "s);
     EXPECT_EQ(std::string(Option().PowerOnText.Raw()), "\xD6lcome        ");
+}
+
+// A loaded byte with no letter of its own, in a power-on box (one character) and in the
+// password (longer): each kind of edit takes it whole, and OK stores exactly the bytes shown,
+// the rest of the text where it was. The case: End, Backspace in the first box of
+// 0x01 "elcomeABCDEFG" stores a blank there and "elcomeABCDEFG" after it.
+TEST_F(FrmOptionTest, EveryEditOverALoadedByteTakesItWhole) {
+    for (const test::LoadedByteEdit& edit : test::LoadedByteEdits()) {
+        SCOPED_TRACE(edit.name);
+        Option().PowerOnText = test::kLoadedSingle + "elcomeABCDEFG";
+        Option().PassWord = test::kLoadedLonger + "\0 "s;
+        Option().PassWordOn = 1;
+        FrmOption dialog(app);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        if (edit.single) {
+            auto* first = Find<QLineEdit>(dialog, "Text1_0");
+            first->setFocus(Qt::TabFocusReason);
+            test::ApplyLoadedByteEdit(first, edit, test::kLoadedSingle);
+        }
+        auto* pass = Find<QLineEdit>(dialog, "Text2");
+        pass->setFocus(Qt::TabFocusReason);
+        test::ApplyLoadedByteEdit(pass, edit, test::kLoadedLonger);
+        Click(dialog, "CommandOK");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        const std::string single = edit.single.value_or(test::kLoadedSingle);
+        EXPECT_EQ(std::string(Option().PowerOnText.Raw()), (single.empty() ? " " : single) + "elcomeABCDEFG");
+        std::string password = edit.longer + "\0"s;
+        password.resize(7, ' ');
+        EXPECT_EQ(std::string(Option().PassWord.Raw()), password);
+    }
 }
 
 }  // namespace

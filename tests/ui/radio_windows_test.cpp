@@ -262,8 +262,8 @@ TEST_F(RadioWindows, EmbeddedInformationShowsEveryByte) {
     ui::FrmEMGState view(app);
     view.Load();
     EXPECT_EQ(view.Text("Text1_1").Text(), "\u00ff\u00ff");
-    EXPECT_EQ(view.Text("Text1_8").Text(), "D\u00e9\\x81");
-    EXPECT_EQ(view.Text("Text1_4").Text(), "ok\\x01");
+    EXPECT_EQ(view.Text("Text1_8").Text(), "D\u00e9\uE081");
+    EXPECT_EQ(view.Text("Text1_4").Text(), "ok\uE001");
 }
 
 }  // namespace

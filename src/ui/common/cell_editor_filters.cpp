@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QValidator>
 
 #include "ui/common/dialog_input.h"
 
@@ -21,36 +20,7 @@ bool CharPassesRule(TextRule rule, char32_t code) {
     return RadioNameChar(code);
 }
 
-QString FilterTextByRule(TextRule rule, const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const char32_t code = c.unicode();
-        if (code >= 32 && code != 127 && CharPassesRule(rule, code)) out.append(c);
-    }
-    return out;
-}
-
 namespace {
-
-// Keeps whatever reaches the text (a paste, a drop, an input method) within the rule by
-// dropping the characters that would not have passed as keys.
-class RuleValidator final : public QValidator {
-public:
-    RuleValidator(TextRule rule, QObject* parent) : QValidator(parent), rule_(rule) {}
-
-    State validate(QString& input, int& pos) const override {
-        const QString kept = FilterTextByRule(rule_, input);
-        if (kept.size() != input.size()) {
-            pos -= static_cast<int>(input.left(pos).size() - FilterTextByRule(rule_, input.left(pos)).size());
-            input = kept;
-        }
-        return Acceptable;
-    }
-
-private:
-    TextRule rule_;
-};
 
 bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
@@ -68,7 +38,12 @@ bool IsClipboardKey(QKeyEvent* e) {
 
 TextEditorFilter::TextEditorFilter(QLineEdit* box, TextRule rule, bool selectOnFocus)
     : QObject(box), box_(box), rule_(rule), selectOnFocus_(selectOnFocus) {
-    box->setValidator(new RuleValidator(rule, box));
+    // The box rules of the dialogs: they judge only what an edit adds, so a loaded text the
+    // rule would not take (a name read from the radio) stays as it was around an edit.
+    BoxInput input;
+    input.accept = [rule](char32_t c) { return CharPassesRule(rule, c); };
+    input.hookContextMenu = false;  // the window hooks its editors itself
+    InstallBoxInput(box, input);
     box->installEventFilter(this);
 }
 

@@ -25,17 +25,15 @@ enum class TextRule {
 // Whether a typed character (Unicode code) passes the rule. Codes below 32 (backspace and the
 // like) and 127 pass; codes above 127 never do.
 bool CharPassesRule(TextRule rule, char32_t code);
-// The text without the characters that would not pass as printable input (control
-// characters of a pasted text included).
-QString FilterTextByRule(TextRule rule, const QString& text);
 
 class TextEditorFilter : public QObject {
     Q_OBJECT
 
 public:
-    // Installs itself on the box (which becomes its parent) with a validator that keeps the
-    // box's text within the rule. With selectOnFocus the whole text is selected whenever the
-    // box takes the focus.
+    // Installs itself on the box (which becomes its parent) with the box rules of the
+    // dialogs (InstallBoxInput): what an edit adds is kept within the rule, what the box held
+    // stays. Set a loaded text with SetBoxTextByCode and a limit with SetBoxMaxLength. With
+    // selectOnFocus the whole text is selected whenever the box takes the focus.
     TextEditorFilter(QLineEdit* box, TextRule rule, bool selectOnFocus);
 
 signals:

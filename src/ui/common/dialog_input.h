@@ -88,8 +88,8 @@ void PlaceLabelLeftOf(QWidget* label, const QWidget* control, int gapTwips);
 // that PlaceLabelLeftOf never placed (or whose control is gone).
 void RePlaceLabel(QWidget* label);
 
-// A text from a record (single bytes) for the screen: non-printable bytes made visible as
-// "\xNN", bytes 0x80 and above taken as Latin-1.
+// A text from a record (single bytes) for the screen, one character a byte
+// (RecordTextForDisplay): a byte with no letter of its own is a character of its own.
 QString VisibleRecordText(const std::string& bytes);
 
 }  // namespace kt::ui

@@ -22,6 +22,7 @@
 
 #include "core/app.h"
 #include "core/lang_texts.h"
+#include "ui/common/byte_font.h"
 
 namespace kt::ui {
 namespace {
@@ -124,7 +125,10 @@ QString PlainToolTip(const QString& text) {
     return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
 }
 
-QFont ProgramFont(const App& app) { return WithLanguageFont(app, QFont(QStringLiteral("Arial"), 9)); }
+QFont ProgramFont(const App& app) {
+    EnsureByteGlyphFont();  // every window's texts may hold a byte drawn by it
+    return WithLanguageFont(app, QFont(QStringLiteral("Arial"), 9));
+}
 
 void SetTextIds(QObject* object, int captionId, int toolTipId) {
     if (auto* menu = qobject_cast<QMenu*>(object)) object = menu->menuAction();

@@ -16,6 +16,7 @@
 #include "core/record_text.h"
 #include "platform/numbers.h"
 #include "ui/common/cell_editor_filters.h"
+#include "ui/common/dialog_input.h"
 #include "ui/common/dialog_routines.h"
 #include "ui/common/grid_control.h"
 #include "ui/common/text_menu_hook.h"
@@ -46,10 +47,10 @@ void frmMain::CreateCellEditors() {
         t->setFrame(false);
         t->setAlignment(Qt::AlignCenter);
         t->setFont(QFont("Arial", 9));
-        t->setMaxLength(maxLength);
         t->hide();
         HookTextMenu(t);
         auto* filter = new TextEditorFilter(t, rule, true);
+        SetBoxMaxLength(t, maxLength, QString());
         connect(filter, &TextEditorFilter::enterPressed, this, [this, t] { EditorEnter(t); });
         return t;
     };
@@ -58,6 +59,7 @@ void frmMain::CreateCellEditors() {
     TextName = makeText("TextName", 7, TextRule::Name);
 
     auto* text2 = new TextEditorFilter(Text2, TextRule::Frequency, false);
+    SetBoxMaxLength(Text2, Text2->maxLength(), QString());
     connect(text2, &TextEditorFilter::enterPressed, this, [this] { Text2Enter(); });
 
     for (QComboBox* list : {ComboStep, ComboWN, ComboPower, ComboOptSig}) {
@@ -135,7 +137,7 @@ void frmMain::MSFlexGrid1_DblClick(int Index) {
     auto* text = qobject_cast<QLineEdit*>(editor);
     PlaceEditor(editor, text != nullptr);
     if (text) {
-        text->setText(g->text());
+        SetBoxTextByCode(text, g->text());
         mEditorOpenText = text->text();
         if (!text->text().isEmpty()) text->selectAll();
     } else {
@@ -403,7 +405,7 @@ void frmMain::Grid2EnterCell(int row, int col) {
     gFreqListEditCol = col;
     GridControl* g = grid(2);
     Text2->setGeometry(g->currentCellRectInParent());
-    Text2->setText(g->text());
+    SetBoxTextByCode(Text2, g->text());
     Text2->show();
     Text2->raise();
     Text2->setFocus();

@@ -5,6 +5,7 @@
 
 #include "core/lang_texts.h"
 #include "core/startup.h"
+#include "ui/common/byte_font.h"
 #include "ui/common/dialog_launcher.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_dialogs.h"
@@ -26,6 +27,7 @@ Program::Program(const platform::Paths& paths, const platform::SerialPortSources
     app_.paths = paths;
     app_.prompts = prompts != nullptr ? prompts : &prompts_;
     app_.initDataLoader = &initLoader_;
+    EnsureByteGlyphFont();  // before any window shows a loaded byte
 
     StartUp(app_, ports);
     if (auto problem = LanguageFileProblem(app_)) {

@@ -305,9 +305,9 @@ std::optional<std::string> FrmOptionState::CommandOK() {
     std::string pass = RecordTextFromDisplay(Text("Text2").Text()).value_or(std::string());
     std::string power;
     for (int k = 0; k < 14; ++k) {
-        const std::string shown = Text(PowerOnBox(k)).Text();
-        const std::string bytes = RecordTextFromDisplay(shown).value_or(shown);
-        power += bytes.empty() ? std::string(" ") : bytes;
+        // One byte a box, so no other character moves.
+        const std::optional<std::string> bytes = RecordTextFromDisplay(Text(PowerOnBox(k)).Text());
+        power.push_back(bytes && !bytes->empty() ? bytes->front() : ' ');
     }
 
     OptionInfo& edit = app_.model.gOptionEdit;
