@@ -97,8 +97,9 @@ private:
     unsigned value_ = 0;
 };
 
-// Captions of the channel fields in the language file (the batch items' names).
-constexpr int kCapRx = 4010, kCapOffset = 1108, kCapDecode = 4012, kCapEncode = 4013, kCapName = 4014,
+// Captions of the channel fields in the language file (the batch items' names). The offset
+// and its direction are set as the transmit frequency; the grid's offset column is never shown.
+constexpr int kCapRx = 4010, kCapTx = 4011, kCapDecode = 4012, kCapEncode = 4013, kCapName = 4014,
               kCapStep = 4016, kCapBandwidth = 4017, kCapPower = 4018, kCapSignal = 4019, kCapSquelch = 4020,
               kCapPttId = 4021, kCapFmAm = 4022, kCapScrambler = 4023, kCapBusyLock = 4024,
               kCapTxInhibit = 4025, kCapCompander = 4026, kCapScanSkip = 4027, kCapReverse = 4028,
@@ -182,7 +183,7 @@ bool SetCommDataByChannel(App& app, int index, ChannelInfo& rec, EncodeFault* fa
     const StoredFreq rx = ReadStoredFreq(rec.RxFreq.Raw());
     const StoredFreq offset = ReadStoredFreq(rec.Offset.Raw());
     if (rx.kind == StoredFreq::Kind::Damaged) check.Fail(kCapRx, "RxFreq");
-    if (offset.kind == StoredFreq::Kind::Damaged) check.Fail(kCapOffset, "Offset");
+    if (offset.kind == StoredFreq::Kind::Damaged) check.Fail(kCapTx, "Offset");
     if (!check.ok()) return false;
     const bool rxDigits = rx.kind == StoredFreq::Kind::Digits;
 
@@ -210,7 +211,7 @@ bool SetCommDataByChannel(App& app, int index, ChannelInfo& rec, EncodeFault* fa
     b9.Put(rec.EnDcsHigh, 6, 1, kCapEncode, "En_CDCSS");
     b9.Put(rec.DeDcsHigh, 7, 1, kCapDecode, "De_CDCSS");
     BytePacker b10(check);
-    b10.Put(rec.OffsetDir, 0, 2, kCapOffset, "OffsetDir");
+    b10.Put(rec.OffsetDir, 0, 2, kCapTx, "OffsetDir");
     b10.Put(rec.Power, 2, 2, kCapPower, "Power");
     b10.Put(rec.Modulation, 4, 1, kCapFmAm, "Modulation");
     b10.Put(rec.AmAuto, 5, 1, 0, "AmAuto", &fault_words::kAutoAm);  // no dialog shows it
@@ -258,7 +259,10 @@ bool SetCommDataByChannel(App& app, int index, ChannelInfo& rec, EncodeFault* fa
     }
 
     const std::string name = rec.Name.Trimmed();
-    if (FindNonRadioTextByte(name) != std::string::npos) check.Fail(kCapName, "Name", true);
+    if (FindNonRadioTextByte(name) != std::string::npos) {
+        // Neither the grid nor the channel dialog shows the name of a hyper slot.
+        check.Fail(kCapName, "Name", true, index >= kFirstHyperIndex ? &fault_words::kHyperSlotName : nullptr);
+    }
     for (std::size_t j = 0; j < 7; ++j) {
         if (name.empty()) {
             slot[23 + j] = 0x00;

@@ -24,6 +24,7 @@ const LangTable& PlaceText(EncodePlace place) {
         {"", "", ""},  // Options: the dialog's caption in the language file
         {"", "DTMF", "DTMF"},  // the DTMF dialog's caption, the same in both languages
         {"", "", ""},  // FiveTone: the dialog's caption in the language file
+        {"", "", ""},  // FiveToneSpecialCall: both dialogs' captions in the language file
     };
     return kPlaces[static_cast<std::size_t>(place)];
 }
@@ -37,6 +38,7 @@ const LangTable kWhich = {"", " (%1)", "（%1）"};
 
 constexpr int kOptionsCaption = 1701;  // the function options dialog's caption
 constexpr int kFiveToneCaption = 60052;  // the five-tone dialog's caption, among the signalling texts
+constexpr int kSpecialCallCaption = 60062;  // the special-call builder's caption, also among them
 
 }  // namespace
 
@@ -57,6 +59,7 @@ const LangTable kTvOpen = {"", "TV open (not shown)", "电视开启（未显示�
 const LangTable kVfoOrChannel = {"", "VFO or channel mode (not shown)", "VFO或信道模式（未显示）"};
 const LangTable kNewestEvent = {"", "Index of the newest event record", "最新事件记录的序号"};
 const LangTable kAutoAm = {"", "automatic AM (not shown)", "自动AM（未显示）"};
+const LangTable kHyperSlotName = {"", "channel name (not shown)", "信道名称（未显示）"};
 }  // namespace fault_words
 
 std::string EncodeFaultText(const App& app, const EncodeFault& fault) {
@@ -65,6 +68,9 @@ std::string EncodeFaultText(const App& app, const EncodeFault& fault) {
         out = LangText(app, kOptionsCaption);
     } else if (fault.place == EncodePlace::FiveTone) {
         out = OptionText(app, kFiveToneCaption);
+    } else if (fault.place == EncodePlace::FiveToneSpecialCall) {
+        out = OptionText(app, kFiveToneCaption) + LangPick(app.texts, kSeparator) +
+              OptionText(app, kSpecialCallCaption);
     } else if (fault.place != EncodePlace::None) {
         out = LangPick(app.texts, PlaceText(fault.place));
         if (const auto at = out.find("%1"); at != std::string::npos) out.replace(at, 2, std::to_string(fault.number));

@@ -31,6 +31,7 @@ enum class EncodePlace {
     Options,        // the function options dialog
     Dtmf,           // the DTMF dialog
     FiveTone,       // the five-tone dialog
+    FiveToneSpecialCall,  // the special-call builder that the five-tone dialog opens
 };
 
 struct EncodeFault {
@@ -55,6 +56,7 @@ extern const LangTable kKeyLock, kMicLock, kSetupLock, kTxSpread, kArts;
 extern const LangTable kHyperDisplayMode, kTvBackground, kTvPriority, kTvFunction, kTvOpen, kVfoOrChannel;
 extern const LangTable kNewestEvent;
 extern const LangTable kAutoAm;
+extern const LangTable kHyperSlotName;
 }  // namespace fault_words
 
 // The second line of an encoder's failure message: "Channel 3, Name: ...".

@@ -60,12 +60,16 @@ bool Encode5Tone(App& app, EncodeFault& fault) {
     image[0x032E] = t.ResetTime;
     const std::int16_t words[] = {t.FirstDigitDelay, t.SideTone, t.AniSeparator, t.PauseDigit,
                                   t.PauseTime};
-    // The fields' captions in the five-tone dialog.
+    // The fields' captions in the five-tone dialog; the separator is chosen in the special-call
+    // builder that the dialog opens.
     constexpr std::string_view kWordFields[] = {"FirstDigitDelay", "SideTone", "AniSeparator", "PauseDigit",
                                                 "PauseTime"};
     constexpr int kWordCaptions[] = {60310, 60312, 60313, 60314, 60311};
+    constexpr EncodePlace kWordPlaces[] = {EncodePlace::FiveTone, EncodePlace::FiveTone,
+                                           EncodePlace::FiveToneSpecialCall, EncodePlace::FiveTone,
+                                           EncodePlace::FiveTone};
     for (std::size_t j = 0; j < 5; ++j) {
-        fault = {EncodePlace::FiveTone, 0, kWordCaptions[j], kWordFields[j], false, true};
+        fault = {kWordPlaces[j], 0, kWordCaptions[j], kWordFields[j], false, true};
         if (!FitsByte(words[j])) return false;
         image[0x032F + j] = static_cast<std::uint8_t>(words[j]);
     }

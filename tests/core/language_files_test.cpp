@@ -49,7 +49,7 @@ const int kUsedOtherIds[] = {
     4030,
     // Fields that an encoder's failure message names: channel fields (the batch items), the
     // function options, the DTMF settings and the names of book entries and codes.
-    4010, 1108, 4012, 4013, 4014, 4016, 4017, 4018, 4019, 4020, 4021, 4022, 4023, 4024, 4025,
+    4010, 4011, 4012, 4013, 4014, 4016, 4017, 4018, 4019, 4020, 4021, 4022, 4023, 4024, 4025,
     4026, 4027, 4028, 4029, 1702, 1703, 1704, 1705, 1706, 1707, 1708, 1709, 1710, 1711, 1712,
     1713, 1718, 1719, 1720, 1721, 1722, 1723, 1724, 1725, 8010, 8011, 8012, 1740, 1741, 1742,
     1744, 1745, 1602, 1604, 1605, 1606, 1607, 1609, 1610, 1611, 1612, 1801,
@@ -61,6 +61,7 @@ const std::vector<std::pair<std::string, std::string>> kUsedKeys = {
     {"MSG", "9010"}, {"MSG", "9011"}, {"MSG", "9012"}, {"MSG", "9013"}, {"MSG", "9014"},
     // DTMF and five-tone codes that an encoder's failure message names.
     {"OPTION", "60302"}, {"OPTION", "60303"}, {"OPTION", "60069"}, {"OPTION", "60093"},
+    {"OPTION", "60062"},  // the special-call builder, where the five-tone separator is chosen
 };
 
 using Sections = std::map<std::string, std::map<std::string, std::string>>;

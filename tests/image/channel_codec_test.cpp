@@ -266,10 +266,13 @@ TEST(ChannelCodec, FailureNamesTheTableAndNumberOfTheRecord) {
         const char* where;
         ChannelInfo& (*record)(App&);
     };
+    // A hyper slot's name is shown nowhere, so the message says so.
     const Case cases[] = {
-        {"Limit channel 4", [](App& a) -> ChannelInfo& { return a.model.gLimitChannels()[3]; }},
-        {"Hyper1 channel 2", [](App& a) -> ChannelInfo& { return a.model.gHyperInfo()[0].LowerSlots[1]; }},
-        {"Hyper2 channel 9", [](App& a) -> ChannelInfo& { return a.model.gHyperInfo()[1].UpperSlots[2]; }},
+        {"Limit channel 4, Name", [](App& a) -> ChannelInfo& { return a.model.gLimitChannels()[3]; }},
+        {"Hyper1 channel 2, channel name (not shown)",
+         [](App& a) -> ChannelInfo& { return a.model.gHyperInfo()[0].LowerSlots[1]; }},
+        {"Hyper2 channel 9, channel name (not shown)",
+         [](App& a) -> ChannelInfo& { return a.model.gHyperInfo()[1].UpperSlots[2]; }},
     };
     for (const Case& c : cases) {
         ImageFixtureApp f;
@@ -279,7 +282,7 @@ TEST(ChannelCodec, FailureNamesTheTableAndNumberOfTheRecord) {
         rec.Name = "\xC0";
         SetCommDataByFrequency(*f.app);
         EXPECT_EQ(f.prompts.texts(),
-                  std::vector<std::string>{EncoderFault("SetCommDataByFrequencyError", std::string(c.where) + ", Name", true)})
+                  std::vector<std::string>{EncoderFault("SetCommDataByFrequencyError", c.where, true)})
             << c.where;
     }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 #include "core/lang_texts.h"
 #include "image_test_support.h"
@@ -182,89 +183,477 @@ TEST(CommData, FailureMessageNamesTheFieldInBothLanguages) {
     }
 }
 
-// A setting the message names by where the user finds it: the dialog or panel and the
-// caption there, the column of a row of two lists, or plain words for what no dialog shows.
-// Each flag of a packed byte is named by itself.
-TEST(CommData, FailureMessageNamesTheDialogAndCaptionOfASetting) {
+// A code record holding `digits`, its length theirs.
+template <class Code>
+void SetCode(Code& code, const char* digits) {
+    code.Code = digits;
+    code.Len = static_cast<decltype(code.Len)>(std::string_view(digits).size());
+}
+
+// Every field an encoder can refuse, named where the user finds it: the dialog or panel and
+// the caption there, the record's channel or entry, the column of a row of two lists, or
+// plain words for what no dialog shows. Each flag of a packed byte is named by itself, so a
+// name given to a neighbour fails its row.
+TEST(CommData, FailureMessageNamesEveryFieldAnEncoderRefuses) {
+    using Set = std::function<void(App&)>;
+    struct Encoder {
+        const char* error;
+        void (*run)(App&);
+    };
     struct Case {
-        const char* what;
-        std::function<void(App&)> set;
-        void (*encode)(App&);
+        Set set;
+        Encoder encoder;
         const char* english;
         const char* chinese;
     };
-    const auto option = [](App& a) { SetCommDataByOption(a); };
-    const auto hyper1 = [](App& a) { SetCommDataByHyper(a, 1); };
-    const auto hyper2 = [](App& a) { SetCommDataByHyper(a, 2); };
-    const auto five = [](App& a) { SetCommDataBy5Tone(a); };
+    const Encoder channels{"SetCommDataByFrequencyError", [](App& a) { SetCommDataByFrequency(a); }};
+    const Encoder options{"SetCommDataByOptionError", [](App& a) { SetCommDataByOption(a); }};
+    const Encoder hyper1{"SetCommDataByHyperError", [](App& a) { SetCommDataByHyper(a, 1); }};
+    const Encoder hyper2{"SetCommDataByHyperError", [](App& a) { SetCommDataByHyper(a, 2); }};
+    const Encoder dtmf{"SetCommDataByDTMFError", [](App& a) { SetCommDataByDTMF(a); }};
+    const Encoder book{"SetCommDataByDTMFCommuBookError", [](App& a) { SetCommDataByDTMFCommuBook(a); }};
+    const Encoder twoTone{"SetCommDataBy2ToneError", [](App& a) { SetCommDataBy2Tone(a); }};
+    const Encoder fiveTone{"SetCommDataBy5ToneError", [](App& a) { SetCommDataBy5Tone(a); }};
+
+    // A record in use at 145 MHz, then spoilt by `edit`.
+    const auto inUse = [](ChannelInfo& c) {
+        c.Used = 1;
+        c.RxFreq = "014500000";
+    };
+    // Normal channel 7.
+    const auto channel = [inUse](void (*edit)(ChannelInfo&)) -> Set {
+        return [inUse, edit](App& a) {
+            a.model.gChannelCount() = 1;
+            ChannelInfo& c = a.model.gChannels[0];
+            c.ChannelNo = 7;
+            inUse(c);
+            edit(c);
+        };
+    };
+    // A limit record or hyper slot, picked from the model.
+    const auto slot = [inUse](ChannelInfo& (*pick)(Model&), void (*edit)(ChannelInfo&)) -> Set {
+        return [inUse, pick, edit](App& a) {
+            ChannelInfo& c = pick(a.model);
+            inUse(c);
+            edit(c);
+        };
+    };
+    const auto badStep = [](ChannelInfo& c) { c.Step = 256; };
+    const auto model = [](void (*edit)(Model&)) -> Set { return [edit](App& a) { edit(a.model); }; };
+    const auto opt = [](void (*edit)(OptionInfo&)) -> Set { return [edit](App& a) { edit(a.model.gOptionInfo()); }; };
+    const auto words = [](int hyper, void (*edit)(HyperSettings&)) -> Set {
+        return [hyper, edit](App& a) { edit(a.model.gHyperInfo()[static_cast<std::size_t>(hyper - 1)].Settings); };
+    };
+    const auto dtmfBlock = [](void (*edit)(DTMFBlock&)) -> Set {
+        return [edit](App& a) { edit(a.model.gRadioData.Settings.Dtmf); };
+    };
+    const auto five = [](void (*edit)(FiveToneBlock&)) -> Set {
+        return [edit](App& a) { edit(a.model.gRadioData.Settings.Tone5); };
+    };
+
     const Case cases[] = {
-        {"shown option flag", [](App& a) { a.model.gOptionInfo().ClkShift = 2; }, option,
-         "SetCommDataByOptionError\nFunction Options, Clock Shift: holds a value that the radio cannot store.",
-         "SetCommDataByOptionError\n功能设置，时钟偏移：数值超出电台可存储的范围。"},
-        {"option flag of the first byte", [](App& a) { a.model.gBeepTone() = 3; }, option,
-         "SetCommDataByOptionError\nFunction Options, Beep Tone: holds a value that the radio cannot store.",
-         "SetCommDataByOptionError\n功能设置，提示音：数值超出电台可存储的范围。"},
-        {"hidden option flag", [](App& a) { a.model.gOptionInfo().TxSpread = 2; }, option,
-         "SetCommDataByOptionError\nFunction Options, transmit spread (not shown): holds a value that the radio "
-         "cannot store.",
-         "SetCommDataByOptionError\n功能设置，发射扩展（未显示）：数值超出电台可存储的范围。"},
-        {"unlabelled option list", [](App& a) { a.model.gOptionInfo().DisplaySub = -1; }, option,
-         "SetCommDataByOptionError\nFunction Options, Display Mode (second list): holds a value that the radio "
-         "cannot store.",
-         "SetCommDataByOptionError\n功能设置，显示方式（第二个列表）：数值超出电台可存储的范围。"},
-        {"DTMF time among the options", [](App& a) { a.model.gRadioData.Settings.Dtmf.PreSendDelay = 300; }, option,
-         "SetCommDataByOptionError\nDTMF, Pre-send Delay (ms): holds a value that the radio cannot store.",
-         "SetCommDataByOptionError\nDTMF，预发延时(ms)：数值超出电台可存储的范围。"},
-        {"hyper list of a column", [](App& a) { a.model.gHyperInfo()[1].Settings.W8 = 256; }, hyper2,
-         "SetCommDataByHyperError\nHyper2, VFO (Right): holds a value that the radio cannot store.",
-         "SetCommDataByHyperError\nHyper2，VFO（右侧）：数值超出电台可存储的范围。"},
-        {"hyper check box", [](App& a) { a.model.gHyperInfo()[0].Settings.W13 = 2; }, hyper1,
-         "SetCommDataByHyperError\nHyper1, Key Lock: holds a value that the radio cannot store.",
-         "SetCommDataByHyperError\nHyper1，键盘锁：数值超出电台可存储的范围。"},
-        {"hidden hyper word", [](App& a) { a.model.gHyperInfo()[0].Settings.W0 = 300; }, hyper1,
-         "SetCommDataByHyperError\nHyper1, display mode (not shown): holds a value that the radio cannot store.",
-         "SetCommDataByHyperError\nHyper1，显示方式（未显示）：数值超出电台可存储的范围。"},
-        {"hidden hyper flag", [](App& a) { a.model.gHyperInfo()[1].Settings.W17 = 3; }, hyper2,
-         "SetCommDataByHyperError\nHyper2, TV priority (not shown): holds a value that the radio cannot store.",
-         "SetCommDataByHyperError\nHyper2，电视优先（未显示）：数值超出电台可存储的范围。"},
-        {"newest event record", [](App& a) { a.model.gNoteLast() = 300; }, hyper1,
-         "SetCommDataByHyperError\nIndex of the newest event record: holds a value that the radio cannot store.",
-         "SetCommDataByHyperError\n最新事件记录的序号：数值超出电台可存储的范围。"},
-        {"DTMF setting", [](App& a) { a.model.gRadioData.Settings.Dtmf.ResetTime = 300; },
-         [](App& a) { SetCommDataByDTMF(a); },
-         "SetCommDataByDTMFError\nDTMF, Reset Time (s): holds a value that the radio cannot store.",
-         "SetCommDataByDTMFError\nDTMF，复位时间(s)：数值超出电台可存储的范围。"},
-        {"five-tone setting", [](App& a) { a.model.gRadioData.Settings.Tone5.FirstCodeDelay = -1; }, five,
-         "SetCommDataBy5ToneError\n5-Tone, First Code Delay: holds a value that the radio cannot store.",
-         "SetCommDataBy5ToneError\n5-Tone，首码延时：数值超出电台可存储的范围。"},
-        {"five-tone list code",
-         [](App& a) {
-             auto& c = a.model.gRadioData.Settings.Tone5.Codes[4];
-             c.Code = "12G";
-             c.Len = 3;
-         },
-         five, "SetCommDataBy5ToneError\n5-Tone code 4, Code: holds a value that the radio cannot store.",
-         "SetCommDataBy5ToneError\n5-Tone 码 4，编码：数值超出电台可存储的范围。"},
-        {"five-tone information code",
-         [](App& a) {
-             auto& c = a.model.gRadioData.Settings.Tone5.InfoCodes[2];
-             c.Code = "Z";
-             c.Len = 1;
-         },
-         five, "SetCommDataBy5ToneError\n5-Tone information code 3, Code: holds a value that the radio cannot store.",
-         "SetCommDataBy5ToneError\n5-Tone 信息码 3，编码：数值超出电台可存储的范围。"},
-        {"automatic AM of a channel",
-         [](App& a) {
-             Model& m = a.model;
-             m.gChannelCount() = 1;
-             m.gChannels[0].ChannelNo = 3;
-             m.gChannels[0].Used = 1;
-             m.gChannels[0].RxFreq = "014500000";
-             m.gChannels[0].AmAuto = 2;
-         },
-         [](App& a) { SetCommDataByFrequency(a); },
-         "SetCommDataByFrequencyError\nChannel 3, automatic AM (not shown): holds a value that the radio cannot store.",
-         "SetCommDataByFrequencyError\n信道 3，自动AM（未显示）：数值超出电台可存储的范围。"},
+        // Channel fields, by the batch dialog's item that writes them.
+        {channel([](ChannelInfo& c) { c.RxFreq = "14500000X"; }), channels,
+         "Channel 7, RX Frequency: holds a value that the radio cannot store.",
+         "信道 7，接收频率：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.Offset = "00050000X"; }), channels,
+         "Channel 7, TX Frequency: holds a value that the radio cannot store.",
+         "信道 7，发射频率：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.OffsetDir = 4; }), channels,
+         "Channel 7, TX Frequency: holds a value that the radio cannot store.",
+         "信道 7，发射频率：数值超出电台可存储的范围。"},
+        {channel(badStep), channels, "Channel 7, Step: holds a value that the radio cannot store.",
+         "信道 7，步进：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.TxInhibit = 2; }), channels,
+         "Channel 7, TX Inhibit: holds a value that the radio cannot store.",
+         "信道 7，禁止发射：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.Reverse = 2; }), channels,
+         "Channel 7, Reverse: holds a value that the radio cannot store.", "信道 7，反向：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.Bandwidth = 4; }), channels,
+         "Channel 7, Bandwidth: holds a value that the radio cannot store.",
+         "信道 7，带宽：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.EnDcsInvert = 2; }), channels,
+         "Channel 7, CTCSS/DCS Encode: holds a value that the radio cannot store.",
+         "信道 7，亚音频编码：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.DeDcsInvert = 2; }), channels,
+         "Channel 7, CTCSS/DCS Decode: holds a value that the radio cannot store.",
+         "信道 7，亚音频解码：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.En_CDCSS = 512; }), channels,
+         "Channel 7, CTCSS/DCS Encode: holds a value that the radio cannot store.",
+         "信道 7，亚音频编码：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.De_CDCSS = 512; }), channels,
+         "Channel 7, CTCSS/DCS Decode: holds a value that the radio cannot store.",
+         "信道 7，亚音频解码：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.En_CDCSS = -1; }), channels,
+         "Channel 7, CTCSS/DCS Encode: holds a value that the radio cannot store.",
+         "信道 7，亚音频编码：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.De_CDCSS = -1; }), channels,
+         "Channel 7, CTCSS/DCS Decode: holds a value that the radio cannot store.",
+         "信道 7，亚音频解码：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.Power = 4; }), channels,
+         "Channel 7, TX Power: holds a value that the radio cannot store.",
+         "信道 7，发射功率：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.Modulation = 2; }), channels,
+         "Channel 7, FM/AM: holds a value that the radio cannot store.", "信道 7，FM/AM：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.AmAuto = 2; }), channels,
+         "Channel 7, automatic AM (not shown): holds a value that the radio cannot store.",
+         "信道 7，自动AM（未显示）：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.Compander = 2; }), channels,
+         "Channel 7, Compander: holds a value that the radio cannot store.",
+         "信道 7，压扩：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.Talkaround = 2; }), channels,
+         "Channel 7, Talkaround: holds a value that the radio cannot store.",
+         "信道 7，脱网：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.En_CTC_Type = 4; }), channels,
+         "Channel 7, CTCSS/DCS Encode: holds a value that the radio cannot store.",
+         "信道 7，亚音频编码：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.De_CTC_Type = 4; }), channels,
+         "Channel 7, CTCSS/DCS Decode: holds a value that the radio cannot store.",
+         "信道 7，亚音频解码：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.DtmfCode = 16; }), channels,
+         "Channel 7, Optional Signalling: holds a value that the radio cannot store.",
+         "信道 7，可选信令：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.BusyLock = 16; }), channels,
+         "Channel 7, Busy Lock: holds a value that the radio cannot store.",
+         "信道 7，遇忙禁发：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.PttId = 16; }), channels,
+         "Channel 7, PTT-ID: holds a value that the radio cannot store.", "信道 7，PTT-ID：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.En_CTCSS = 256; }), channels,
+         "Channel 7, CTCSS/DCS Encode: holds a value that the radio cannot store.",
+         "信道 7，亚音频编码：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.De_CTCSS = 256; }), channels,
+         "Channel 7, CTCSS/DCS Decode: holds a value that the radio cannot store.",
+         "信道 7，亚音频解码：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.SquelchMode = 256; }), channels,
+         "Channel 7, Squelch Mode: holds a value that the radio cannot store.",
+         "信道 7，静噪模式：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.OptSignal = 256; }), channels,
+         "Channel 7, Optional Signalling: holds a value that the radio cannot store.",
+         "信道 7，可选信令：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.TwoToneCode = 256; }), channels,
+         "Channel 7, Optional Signalling: holds a value that the radio cannot store.",
+         "信道 7，可选信令：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.FiveToneCode = 256; }), channels,
+         "Channel 7, Optional Signalling: holds a value that the radio cannot store.",
+         "信道 7，可选信令：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.Scrambler = 256; }), channels,
+         "Channel 7, Scrambler: holds a value that the radio cannot store.",
+         "信道 7，加密：数值超出电台可存储的范围。"},
+        {channel([](ChannelInfo& c) { c.Name = "Caf\xE9"; }), channels,
+         "Channel 7, Channel Name: holds a character that the radio cannot store.",
+         "信道 7，信道名称：含有电台无法存储的字符。"},
+        {channel([](ChannelInfo& c) { c.ScanSkip = 4; }), channels,
+         "Channel 7, Scan Skip: holds a value that the radio cannot store.",
+         "信道 7，扫描跳过：数值超出电台可存储的范围。"},
+        // The other channel tables, by the number the grid and the channel dialog give.
+        {slot([](Model& m) -> ChannelInfo& { return m.gLimitChannels()[3]; }, badStep), channels,
+         "Limit channel 4, Step: holds a value that the radio cannot store.",
+         "限制信道 4，步进：数值超出电台可存储的范围。"},
+        {slot([](Model& m) -> ChannelInfo& { return m.gHyperInfo()[0].LowerSlots[2]; }, badStep), channels,
+         "Hyper1 channel 3, Step: holds a value that the radio cannot store.",
+         "Hyper1 信道 3，步进：数值超出电台可存储的范围。"},
+        {slot([](Model& m) -> ChannelInfo& { return m.gHyperInfo()[0].UpperSlots[1]; }, badStep), channels,
+         "Hyper1 channel 8, Step: holds a value that the radio cannot store.",
+         "Hyper1 信道 8，步进：数值超出电台可存储的范围。"},
+        {slot([](Model& m) -> ChannelInfo& { return m.gHyperInfo()[1].LowerSlots[1]; }, badStep), channels,
+         "Hyper2 channel 2, Step: holds a value that the radio cannot store.",
+         "Hyper2 信道 2，步进：数值超出电台可存储的范围。"},
+        {slot([](Model& m) -> ChannelInfo& { return m.gHyperInfo()[1].UpperSlots[5]; }, badStep), channels,
+         "Hyper2 channel 12, Step: holds a value that the radio cannot store.",
+         "Hyper2 信道 12，步进：数值超出电台可存储的范围。"},
+        // A hyper slot's name is in neither the grid nor the channel dialog.
+        {slot([](Model& m) -> ChannelInfo& { return m.gHyperInfo()[1].LowerSlots[4]; },
+              [](ChannelInfo& c) { c.Name = "\x80"; }),
+         channels, "Hyper2 channel 5, channel name (not shown): holds a character that the radio cannot store.",
+         "Hyper2 信道 5，信道名称（未显示）：含有电台无法存储的字符。"},
+
+        // The function options dialog.
+        {opt([](OptionInfo& o) { o.DisplayMode = 256; }), options,
+         "Function Options, Display Mode: holds a value that the radio cannot store.",
+         "功能设置，显示方式：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.SquelchLeft = 256; }), options,
+         "Function Options, Left Squelch Level: holds a value that the radio cannot store.",
+         "功能设置，左侧静噪等级：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.SquelchRight = 256; }), options,
+         "Function Options, Right Squelch Level: holds a value that the radio cannot store.",
+         "功能设置，右侧静噪等级：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.DisplayManner = 256; }), options,
+         "Function Options, Display Manner: holds a value that the radio cannot store.",
+         "功能设置，显示模式：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.ScanTime = 256; }), options,
+         "Function Options, Scan Resume: holds a value that the radio cannot store.",
+         "功能设置，扫描恢复方式：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.ScanMode = 256; }), options,
+         "Function Options, Scan Mode: holds a value that the radio cannot store.",
+         "功能设置，扫描模式：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.BackRed = 256; }), options,
+         "Function Options, Backlight Red: holds a value that the radio cannot store.",
+         "功能设置，背光红色：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.BackGreen = 256; }), options,
+         "Function Options, Backlight Green: holds a value that the radio cannot store.",
+         "功能设置，背光绿色：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.BackBlue = 256; }), options,
+         "Function Options, Backlight Blue: holds a value that the radio cannot store.",
+         "功能设置，背光蓝色：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.Tbst = 256; }), options,
+         "Function Options, Tone Burst: holds a value that the radio cannot store.",
+         "功能设置，单音突发：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.Tot = 256; }), options,
+         "Function Options, TOT: holds a value that the radio cannot store.",
+         "功能设置，发射限时：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.PttLock = 256; }), options,
+         "Function Options, PTT Lock: holds a value that the radio cannot store.",
+         "功能设置，PTT锁定：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.AutoPowerOff = 256; }), options,
+         "Function Options, Auto Power Off: holds a value that the radio cannot store.",
+         "功能设置，自动关机：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.KeyLight = 256; }), options,
+         "Function Options, Key Light: holds a value that the radio cannot store.",
+         "功能设置，按键背光：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.LongPressTime = 26; }), options,
+         "Function Options, Long Press Time: holds a value that the radio cannot store.",
+         "功能设置，长按时间：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.SubChannelMute = 256; }), options,
+         "Function Options, Sub Channel Mute: holds a value that the radio cannot store.",
+         "功能设置，副信道静音：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.TxSpread = 2; }), options,
+         "Function Options, transmit spread (not shown): holds a value that the radio cannot store.",
+         "功能设置，发射扩展（未显示）：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.SetupLock = 2; }), options,
+         "Function Options, setup lock (not shown): holds a value that the radio cannot store.",
+         "功能设置，设置锁定（未显示）：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.MicLock = 2; }), options,
+         "Function Options, microphone lock (not shown): holds a value that the radio cannot store.",
+         "功能设置，手咪锁定（未显示）：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.ClearMemLock = 2; }), options,
+         "Function Options, Clear Memory Lock: holds a value that the radio cannot store.",
+         "功能设置，清除存储锁定：数值超出电台可存储的范围。"},
+        {model([](Model& m) { m.gBeepTone() = 2; }), options,
+         "Function Options, Beep Tone: holds a value that the radio cannot store.",
+         "功能设置，提示音：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.KeyLock = 2; }), options,
+         "Function Options, key lock (not shown): holds a value that the radio cannot store.",
+         "功能设置，键盘锁（未显示）：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.DisplaySub = 2; }), options,
+         "Function Options, Display Mode (second list): holds a value that the radio cannot store.",
+         "功能设置，显示方式（第二个列表）：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.SqlKey = 2; }), options,
+         "Function Options, SQL Key: holds a value that the radio cannot store.",
+         "功能设置，SQL键：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.TailNoSignal = 2; }), options,
+         "Function Options, Tail Without Signal: holds a value that the radio cannot store.",
+         "功能设置，无信号尾音：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.Beep = 2; }), options,
+         "Function Options, Beep: holds a value that the radio cannot store.",
+         "功能设置，按键音：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.RightBandKey = 2; }), options,
+         "Function Options, Right Band Key: holds a value that the radio cannot store.",
+         "功能设置，右侧频段键：数值超出电台可存储的范围。"},
+        {model([](Model& m) { m.gExtSpeaker() = 2; }), options,
+         "Function Options, External Speaker: holds a value that the radio cannot store.",
+         "功能设置，外接扬声器：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.ClkShift = 2; }), options,
+         "Function Options, Clock Shift: holds a value that the radio cannot store.",
+         "功能设置，时钟偏移：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.Arts = 2; }), options,
+         "Function Options, ARTS (not shown): holds a value that the radio cannot store.",
+         "功能设置，ARTS（未显示）：数值超出电台可存储的范围。"},
+        // Two DTMF settings travel among the options; the DTMF dialog shows them.
+        {dtmfBlock([](DTMFBlock& d) { d.PreSendDelay = 256; }), options,
+         "DTMF, Pre-send Delay (ms): holds a value that the radio cannot store.",
+         "DTMF，预发延时(ms)：数值超出电台可存储的范围。"},
+        {dtmfBlock([](DTMFBlock& d) { d.SendTime = 256; }), options,
+         "DTMF, Send Time: holds a value that the radio cannot store.", "DTMF，发码时间：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.TailMode = 256; }), options,
+         "Function Options, Squelch Tail Elimination: holds a value that the radio cannot store.",
+         "功能设置，消尾音：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.KeyPA = 256; }), options,
+         "Function Options, Key PA: holds a value that the radio cannot store.",
+         "功能设置，PA键：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.KeyPB = 256; }), options,
+         "Function Options, Key PB: holds a value that the radio cannot store.",
+         "功能设置，PB键：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.KeyPC = 256; }), options,
+         "Function Options, Key PC: holds a value that the radio cannot store.",
+         "功能设置，PC键：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.KeyPD = 256; }), options,
+         "Function Options, Key PD: holds a value that the radio cannot store.",
+         "功能设置，PD键：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.PassWordOn = 256; }), options,
+         "Function Options, Power-on Password: holds a value that the radio cannot store.",
+         "功能设置，开机密码：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.RfSquelchLeft = 256; }), options,
+         "Function Options, Left RF Squelch: holds a value that the radio cannot store.",
+         "功能设置，左侧射频静噪：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.RfSquelchRight = 256; }), options,
+         "Function Options, Right RF Squelch: holds a value that the radio cannot store.",
+         "功能设置，右侧射频静噪：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.Scrambler1 = 0x10000; }), options,
+         "Function Options, User Scrambler 1 (Hz): holds a value that the radio cannot store.",
+         "功能设置，用户加密1(Hz)：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.Scrambler2 = 0x10000; }), options,
+         "Function Options, User Scrambler 2 (Hz): holds a value that the radio cannot store.",
+         "功能设置，用户加密2(Hz)：数值超出电台可存储的范围。"},
+        {opt([](OptionInfo& o) { o.PowerOnText = "HELLO\x80"; }), options,
+         "Function Options, Power-on Message: holds a character that the radio cannot store.",
+         "功能设置，开机信息：含有电台无法存储的字符。"},
+        {opt([](OptionInfo& o) { o.PassWord = "12\x80"; }), options,
+         "Function Options, Password: holds a character that the radio cannot store.",
+         "功能设置，密码：含有电台无法存储的字符。"},
+
+        // The hyper panel: the row's caption, the column of a row of two lists.
+        {words(1, [](HyperSettings& w) { w.W0 = 300; }), hyper1,
+         "Hyper1, display mode (not shown): holds a value that the radio cannot store.",
+         "Hyper1，显示方式（未显示）：数值超出电台可存储的范围。"},
+        {words(2, [](HyperSettings& w) { w.W1 = 256; }), hyper2,
+         "Hyper2, Mode (Left): holds a value that the radio cannot store.",
+         "Hyper2，模式（左侧）：数值超出电台可存储的范围。"},
+        {words(1, [](HyperSettings& w) { w.W2 = 256; }), hyper1,
+         "Hyper1, Mode (Right): holds a value that the radio cannot store.",
+         "Hyper1，模式（右侧）：数值超出电台可存储的范围。"},
+        {words(2, [](HyperSettings& w) { w.W9 = 256; }), hyper2,
+         "Hyper2, Sub Display: holds a value that the radio cannot store.",
+         "Hyper2，副显示：数值超出电台可存储的范围。"},
+        {model([](Model& m) { m.gNoteLast() = 300; }), hyper1,
+         "Index of the newest event record: holds a value that the radio cannot store.",
+         "最新事件记录的序号：数值超出电台可存储的范围。"},
+        {model([](Model& m) { m.gSpeakerMode()[1] = 256; }), hyper2,
+         "Hyper2, Speaker: holds a value that the radio cannot store.", "Hyper2，扬声器：数值超出电台可存储的范围。"},
+        {words(1, [](HyperSettings& w) { w.W7 = 256; }), hyper1,
+         "Hyper1, VFO (Left): holds a value that the radio cannot store.",
+         "Hyper1，VFO（左侧）：数值超出电台可存储的范围。"},
+        {words(2, [](HyperSettings& w) { w.W8 = 256; }), hyper2,
+         "Hyper2, VFO (Right): holds a value that the radio cannot store.",
+         "Hyper2，VFO（右侧）：数值超出电台可存储的范围。"},
+        {words(1, [](HyperSettings& w) { w.W10 = 2; }), hyper1,
+         "Hyper1, Beep: holds a value that the radio cannot store.", "Hyper1，按键音：数值超出电台可存储的范围。"},
+        {words(2, [](HyperSettings& w) { w.W11 = 2; }), hyper2,
+         "Hyper2, Right Mute: holds a value that the radio cannot store.",
+         "Hyper2，右侧静音：数值超出电台可存储的范围。"},
+        {words(1, [](HyperSettings& w) { w.W12 = 2; }), hyper1,
+         "Hyper1, Left Mute: holds a value that the radio cannot store.",
+         "Hyper1，左侧静音：数值超出电台可存储的范围。"},
+        {words(2, [](HyperSettings& w) { w.W13 = 2; }), hyper2,
+         "Hyper2, Key Lock: holds a value that the radio cannot store.", "Hyper2，键盘锁：数值超出电台可存储的范围。"},
+        {words(1, [](HyperSettings& w) { w.W14 = 2; }), hyper1,
+         "Hyper1, Main: holds a value that the radio cannot store.", "Hyper1，主频段：数值超出电台可存储的范围。"},
+        {words(2, [](HyperSettings& w) { w.W15 = 2; }), hyper2,
+         "Hyper2, Dual Watch: holds a value that the radio cannot store.",
+         "Hyper2，双守：数值超出电台可存储的范围。"},
+        {words(1, [](HyperSettings& w) { w.W20 = 2; }), hyper1,
+         "Hyper1, VFO or channel mode (not shown): holds a value that the radio cannot store.",
+         "Hyper1，VFO或信道模式（未显示）：数值超出电台可存储的范围。"},
+        {words(2, [](HyperSettings& w) { w.W19 = 2; }), hyper2,
+         "Hyper2, TV open (not shown): holds a value that the radio cannot store.",
+         "Hyper2，电视开启（未显示）：数值超出电台可存储的范围。"},
+        {words(1, [](HyperSettings& w) { w.W16 = 2; }), hyper1,
+         "Hyper1, TV background (not shown): holds a value that the radio cannot store.",
+         "Hyper1，电视背景（未显示）：数值超出电台可存储的范围。"},
+        {words(2, [](HyperSettings& w) { w.W17 = 2; }), hyper2,
+         "Hyper2, TV priority (not shown): holds a value that the radio cannot store.",
+         "Hyper2，电视优先（未显示）：数值超出电台可存储的范围。"},
+        {words(1, [](HyperSettings& w) { w.W18 = 2; }), hyper1,
+         "Hyper1, TV function (not shown): holds a value that the radio cannot store.",
+         "Hyper1，电视功能（未显示）：数值超出电台可存储的范围。"},
+
+        // The DTMF dialog.
+        {dtmfBlock([](DTMFBlock& d) { d.DecodeResponse = -1; }), dtmf,
+         "DTMF, Decode Response: holds a value that the radio cannot store.",
+         "DTMF，解码响应：数值超出电台可存储的范围。"},
+        {dtmfBlock([](DTMFBlock& d) { d.FirstDigitDelay = -1; }), dtmf,
+         "DTMF, First Digit Delay (ms): holds a value that the radio cannot store.",
+         "DTMF，首位延时(ms)：数值超出电台可存储的范围。"},
+        {dtmfBlock([](DTMFBlock& d) { d.ResetTime = 256; }), dtmf,
+         "DTMF, Reset Time (s): holds a value that the radio cannot store.",
+         "DTMF，复位时间(s)：数值超出电台可存储的范围。"},
+        {dtmfBlock([](DTMFBlock& d) { d.OwnId = "1.5"; }), dtmf,
+         "DTMF, Own ID: holds a value that the radio cannot store.", "DTMF，本机ID：数值超出电台可存储的范围。"},
+        {dtmfBlock([](DTMFBlock& d) { d.SideTone = 256; }), dtmf,
+         "DTMF, Side Tone: holds a value that the radio cannot store.", "DTMF，侧音：数值超出电台可存储的范围。"},
+        {dtmfBlock([](DTMFBlock& d) { d.PostSendDelay = 256; }), dtmf,
+         "DTMF, Post-send Delay (ms): holds a value that the radio cannot store.",
+         "DTMF，发送后延时(ms)：数值超出电台可存储的范围。"},
+        {dtmfBlock([](DTMFBlock& d) { d.PauseTime = 256; }), dtmf,
+         "DTMF, Pause Time: holds a value that the radio cannot store.", "DTMF，暂停时间：数值超出电台可存储的范围。"},
+        {dtmfBlock([](DTMFBlock& d) { SetCode(d.PttIdBegin, "12G"); }), dtmf,
+         "DTMF, PTT-ID Begin: holds a value that the radio cannot store.",
+         "DTMF，PTT-ID 开始码：数值超出电台可存储的范围。"},
+        {dtmfBlock([](DTMFBlock& d) { SetCode(d.PttIdEnd, "12G"); }), dtmf,
+         "DTMF, PTT-ID End: holds a value that the radio cannot store.",
+         "DTMF，PTT-ID 结束码：数值超出电台可存储的范围。"},
+        {dtmfBlock([](DTMFBlock& d) { SetCode(d.KillCode, "1G"); }), dtmf,
+         "DTMF, Kill: holds a value that the radio cannot store.", "DTMF，遥毙：数值超出电台可存储的范围。"},
+        {dtmfBlock([](DTMFBlock& d) { SetCode(d.StunCode, "1G"); }), dtmf,
+         "DTMF, Stun: holds a value that the radio cannot store.", "DTMF，遥晕：数值超出电台可存储的范围。"},
+        {dtmfBlock([](DTMFBlock& d) { SetCode(d.Codes[4], "12G"); }), dtmf,
+         "DTMF memory M5, DTMF Codes: holds a value that the radio cannot store.",
+         "DTMF 存储码 M5，DTMF码：数值超出电台可存储的范围。"},
+
+        // The communication book, numbered as its dialog lists it: in call-ID order once
+        // sorted, in stored order when a call ID cannot be sorted.
+        {model([](Model& m) {
+             m.gBook()[0].CallId = "9";
+             m.gBook()[0].Name = "\xB0";
+             m.gBook()[1].CallId = "1";
+             m.gBook()[2].CallId = "2";
+         }),
+         book, "Communication book entry 2, Name: holds a character that the radio cannot store.",
+         "通讯录 2，名称：含有电台无法存储的字符。"},
+        {model([](Model& m) { m.gBook()[5].CallId = "12G"; }), book,
+         "Communication book entry 5, Call ID: holds a character that the radio cannot store.",
+         "通讯录 5，Call ID：含有电台无法存储的字符。"},
+
+        // The 2-Tone dialog's code list.
+        {model([](Model& m) { m.gRadioData.Settings.TwoTone.Codes[6].Name = "AB\x80"; }), twoTone,
+         "2-Tone code 6, Name: holds a character that the radio cannot store.",
+         "2-Tone 码 6，名称：含有电台无法存储的字符。"},
+
+        // The 5-Tone dialog, its code list and information codes, and the special-call
+        // builder opened from it.
+        {five([](FiveToneBlock& t) {
+             t.OwnId = "12A45";
+             t.OwnIdLen = 5;
+         }),
+         fiveTone, "5-Tone, Own ID: holds a value that the radio cannot store.",
+         "5-Tone，本机ID：数值超出电台可存储的范围。"},
+        {five([](FiveToneBlock& t) { t.FirstDigitDelay = 256; }), fiveTone,
+         "5-Tone, First Digit Delay: holds a value that the radio cannot store.",
+         "5-Tone，首位延时：数值超出电台可存储的范围。"},
+        {five([](FiveToneBlock& t) { t.SideTone = 256; }), fiveTone,
+         "5-Tone, Side Tone: holds a value that the radio cannot store.", "5-Tone，侧音：数值超出电台可存储的范围。"},
+        {five([](FiveToneBlock& t) { t.AniSeparator = 256; }), fiveTone,
+         "5-Tone, Special Call, Separator: holds a value that the radio cannot store.",
+         "5-Tone，特殊呼叫，间隔码：数值超出电台可存储的范围。"},
+        {five([](FiveToneBlock& t) { t.PauseDigit = 256; }), fiveTone,
+         "5-Tone, Pause Digit: holds a value that the radio cannot store.",
+         "5-Tone，暂停码：数值超出电台可存储的范围。"},
+        {five([](FiveToneBlock& t) { t.PauseTime = 256; }), fiveTone,
+         "5-Tone, Pause Time: holds a value that the radio cannot store.",
+         "5-Tone，暂停时间：数值超出电台可存储的范围。"},
+        {five([](FiveToneBlock& t) { t.FirstCodeDelay = -1; }), fiveTone,
+         "5-Tone, First Code Delay: holds a value that the radio cannot store.",
+         "5-Tone，首码延时：数值超出电台可存储的范围。"},
+        {five([](FiveToneBlock& t) { SetCode(t.PttIdBegin, "1G"); }), fiveTone,
+         "5-Tone, PTT-ID Begin: holds a value that the radio cannot store.",
+         "5-Tone，PTT-ID 开始码：数值超出电台可存储的范围。"},
+        {five([](FiveToneBlock& t) { SetCode(t.PttIdEnd, "1G"); }), fiveTone,
+         "5-Tone, PTT-ID End: holds a value that the radio cannot store.",
+         "5-Tone，PTT-ID 结束码：数值超出电台可存储的范围。"},
+        {five([](FiveToneBlock& t) { SetCode(t.InfoCodes[2], "Z"); }), fiveTone,
+         "5-Tone information code 3, Code: holds a value that the radio cannot store.",
+         "5-Tone 信息码 3，编码：数值超出电台可存储的范围。"},
+        {five([](FiveToneBlock& t) { t.InfoCodes[9].Name = "\x80"; }), fiveTone,
+         "5-Tone information code 10, Name: holds a character that the radio cannot store.",
+         "5-Tone 信息码 10，名称：含有电台无法存储的字符。"},
+        {five([](FiveToneBlock& t) { SetCode(t.Codes[4], "12G"); }), fiveTone,
+         "5-Tone code 4, Code: holds a value that the radio cannot store.",
+         "5-Tone 码 4，编码：数值超出电台可存储的范围。"},
+        {five([](FiveToneBlock& t) { t.Codes[99].Len = 41; }), fiveTone,
+         "5-Tone code 99, Code: holds a value that the radio cannot store.",
+         "5-Tone 码 99，编码：数值超出电台可存储的范围。"},
+        {five([](FiveToneBlock& t) { t.Codes[57].Name = "N\x80"; }), fiveTone,
+         "5-Tone code 57, Name: holds a character that the radio cannot store.",
+         "5-Tone 码 57，名称：含有电台无法存储的字符。"},
     };
     for (const Case& c : cases) {
         for (int lang : {1, 2}) {
@@ -272,10 +661,10 @@ TEST(CommData, FailureMessageNamesTheDialogAndCaptionOfASetting) {
             f.app->paths.programDir = KT_BIN_DIR;
             SetLanguage(f.app->texts, lang);
             c.set(*f.app);
-            c.encode(*f.app);
-            EXPECT_FALSE(f.app->image.gEncodeOK) << c.what;
-            EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{lang == 1 ? c.english : c.chinese})
-                << c.what << ", language " << lang;
+            c.encoder.run(*f.app);
+            EXPECT_FALSE(f.app->image.gEncodeOK) << c.english;
+            const std::string expected = std::string(c.encoder.error) + "\n" + (lang == 1 ? c.english : c.chinese);
+            EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{expected}) << c.english << ", language " << lang;
         }
     }
 }
