@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QSettings>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 
@@ -21,8 +22,10 @@
 #include "core/default_data.h"
 #include "core/lang_texts.h"
 #include "image/change_detection.h"
+#include "image/data_files.h"
 #include "ui/common/dialog_launcher.h"
 #include "ui/common/file_dialogs.h"
+#include "ui/common/grid_control.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
 #include "ui/signalling/frm_commu_book.h"
@@ -570,6 +573,76 @@ TEST_F(FileCommandsTest, SavingOverAChosenFileAsksOnceAndCancelWritesNothing) {
         EXPECT_TRUE(prompts.shown().empty());
         EXPECT_EQ(fs::exists(fresh) ? fs::file_size(fresh) : 0u, c.writtenSize);
         book.reset();
+    }
+}
+
+// Ending the program while a grid cell editor holds typed text, by File > Exit or by closing
+// the window: the text counts as a change; Cancel keeps it, Yes saves it, No quits unwritten.
+TEST_F(FileCommandsTest, ExitCountsTextTypedIntoAnOpenCellEditor) {
+    struct Case {
+        const char* name;
+        PromptAnswer answer;
+        bool quits;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"cancel", PromptAnswer::Cancel, false, false},
+        {"yes", PromptAnswer::Yes, true, true},
+        {"no", PromptAnswer::No, true, false},
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"File > Exit", [&] { Trigger("mnuFileExit"); }},
+        {"window closed", [&] { window->close(); }},
+    };
+    int shutDowns = 0;
+    window->onShutDown = [&] { ++shutDowns; };
+    window->resize(1200, 800);
+    const auto channel1Name = [&] { return app.model.gChannels[0].Name.Trimmed(); };
+    for (const auto& [way, exit] : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way) + ": " + c.name);
+            window->CommitOpenEditor();  // nothing a case left open reaches the next one's data
+            NewData(app);
+            fs::remove(dir.path() / "kept.dat");
+            window->ShowListByData();
+            window->show();
+            // Channel 1 (the default channel): its name editor opened by Enter, text typed
+            // and left there.
+            window->grid(0)->setCurrentCell(1, kColName);
+            QTest::keyClick(window->grid(0), Qt::Key_Return);
+            ASSERT_FALSE(window->TextName->isHidden());
+            window->TextName->selectAll();
+            QTest::keyClicks(window->TextName, "TYPED");
+            ASSERT_NE(channel1Name(), "TYPED");
+            ASSERT_FALSE(IsDataModified(app));
+
+            prompts.Clear();
+            prompts.Answer(c.answer);
+            const std::size_t dialogsBefore = dialogs.asked().size();
+            if (c.answer == PromptAnswer::Yes) dialogs.Answer(Path("kept.dat"));
+            shutDowns = 0;
+
+            exit();
+            EXPECT_EQ(prompts.texts(), std::vector<std::string>{"The data has been changed. Save it now?"});
+            EXPECT_EQ(window->isHidden(), c.quits);
+            EXPECT_EQ(shutDowns, c.quits ? 1 : 0);
+            EXPECT_EQ(dialogs.asked().size() - dialogsBefore, c.saved ? 1u : 0u);
+            EXPECT_EQ(fs::exists(dir.path() / "kept.dat"), c.saved);
+            if (!c.quits) {
+                EXPECT_EQ(window->grid(0)->textMatrix(1, kColName), "TYPED");
+                EXPECT_EQ(channel1Name(), "TYPED");
+                EXPECT_TRUE(IsDataModified(app));
+            }
+            if (c.saved) {
+                EXPECT_FALSE(IsDataModified(app));
+                // Read back apart from the window, so nothing it still holds can fill in.
+                auto reopened = std::make_unique<App>();
+                reopened->prompts = &prompts;
+                reopened->model.gDataFileName = (dir.path() / "kept.dat").string();
+                EXPECT_TRUE(OpenDataFile(*reopened));
+                EXPECT_EQ(reopened->model.gChannels[0].Name.Trimmed(), "TYPED");
+            }
+        }
     }
 }
 
