@@ -57,8 +57,8 @@ bool IsPassWordOK(const LinkState& st, Received rx);
 // What the password dialog gives back: OK stores the trimmed text, Cancel keeps the old one.
 void StorePassWordEntry(LinkState& st, const std::optional<std::string>& entered);
 
-// A text from the radio made fit to show, by the one rule for record texts: single bytes,
-// control bytes as "\xNN".
+// A text from the radio made fit to show, by the one rule for record texts: one character a
+// byte, a byte with no letter of its own as a character of its own.
 std::string VisibleRadioText(const std::string& text);
 
 }  // namespace kt::link
