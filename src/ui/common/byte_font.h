@@ -12,9 +12,10 @@ namespace kt::ui {
 // The font as TrueType data.
 QByteArray ByteGlyphFontData();
 
-// Makes the font known to Qt, once per process, and a fallback of every family the program
-// draws with, so a box, a grid, a message and a printout all find its glyphs. The family's
-// name; empty when Qt refused the font (such bytes then show as Qt's empty box).
+// Makes the font known to Qt, once per process. Its glyphs lie where no other font has any,
+// so Qt's font fallback finds them from every family the program draws with: a box, a grid,
+// a message and a printout. The family's name; empty when Qt refused the font (such bytes
+// then show as Qt's empty box).
 QString EnsureByteGlyphFont();
 
 }  // namespace kt::ui
