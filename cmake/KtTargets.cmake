@@ -87,8 +87,11 @@ function(kt_test_executable name)
     target_link_libraries(${name} PRIVATE kt_testmain)
   endif()
   kt_warnings(${name})
+  # CTest lists each program's tests when the run starts; beside a parallel build on a busy
+  # 2-core machine a sanitized Qt test program can take well over CMake's default 5 s.
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 300
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES TIMEOUT ${ARG_TIMEOUT}
                  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KT_TEST_BIN_DIR=${KT_BIN_DIR}")

@@ -1,10 +1,11 @@
 // The communication-book file of any content, read as the book dialog imports it: refused
-// exactly when it is short, a Call ID holds another byte than a digit, blank or NUL, or a
-// name holds a byte the radio cannot store; taken in, it sorts, the encoder takes it, and it
+// exactly when it is short or a Call ID holds another byte than a digit, blank or NUL; taken
+// in, it sorts, the encoder takes it and puts its names into the image as they are, and it
 // writes and reads back to the same book.
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "core/app.h"
 #include "core/disk_form.h"
@@ -19,19 +20,12 @@ namespace {
 bool CallIdByte(std::uint8_t c) { return (c >= '0' && c <= '9') || c == ' ' || c == 0; }
 
 // What the reader must decide, from the bytes alone: a book entry is a 2-byte number, the
-// 5-byte Call ID and the 7-byte name.
+// 5-byte Call ID and the 7-byte name, which is taken whatever it holds.
 BookFileRead::Status Expected(Input in) {
     if (in.size() < kBookFileSize) return BookFileRead::Status::TooShort;
     for (std::size_t k = 0; k < kBookSize; ++k) {
         for (std::size_t i = 0; i < 5; ++i) {
             if (!CallIdByte(in[k * 14 + 2 + i])) return BookFileRead::Status::BadCallId;
-        }
-        // The name as its readers see it: up to the first NUL, without trailing blanks.
-        std::size_t end = 0;
-        while (end < 7 && in[k * 14 + 7 + end] != 0) ++end;
-        while (end > 0 && in[k * 14 + 7 + end - 1] == ' ') --end;
-        for (std::size_t i = 0; i < end; ++i) {
-            if (in[k * 14 + 7 + i] >= 0x80) return BookFileRead::Status::BadName;
         }
     }
     return BookFileRead::Status::Ok;
@@ -77,6 +71,14 @@ void CheckBookFile(Input in) {
     app.image.gEncodeOK = true;
     SetCommDataByDTMFCommuBook(app);
     Require(app.image.gEncodeOK, "an imported book that the encoder refuses");
+    for (std::size_t n = 0; n < kBookSize; ++n) {
+        std::string name = app.model.gBook()[n].Name.Trimmed();
+        name.resize(8, ' ');
+        for (std::size_t j = 0; j < 8; ++j) {
+            Require(app.image.gCommData[0x1CA0 + 8 * n + j] == static_cast<std::uint8_t>(name[j]),
+                    "a book name that does not reach the image as it is");
+        }
+    }
 }
 
 }  // namespace kt::fuzz

@@ -74,17 +74,6 @@ std::optional<std::string> RecordTextFromDisplay(std::string_view utf8) {
     return out;
 }
 
-bool IsRadioTextByte(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b != 0x00 && b < 0x80;
-}
-
-std::size_t FindNonRadioTextByte(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!IsRadioTextByte(text[i])) return i;
-    return std::string_view::npos;
-}
-
 bool IsRadioTextInput(char32_t c) { return c >= 32 && c <= 126; }
 
 }  // namespace kt

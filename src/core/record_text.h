@@ -26,14 +26,11 @@ bool HasOwnLetter(unsigned char b);
 // The character a byte shows as.
 char32_t ShownCharOfByte(unsigned char b);
 
-// What a radio text may hold (the names of channels, book entries and codes, the power-on
-// text and password): one byte a character, 0x01 to 0x7F. The radio takes a byte from 0x80
-// up as the first half of a two-byte character, and 0x00 ends a text. Boxes, the batch and
-// the imports refuse anything else, and the encoders refuse what still holds it.
-bool IsRadioTextByte(char c);
-// The position of the first byte a radio text may not hold; npos when there is none.
-std::size_t FindNonRadioTextByte(std::string_view text);
-// A typed character that can become such a byte: printable ASCII (32 to 126).
+// What the user may put into a radio text (the names of channels, book entries and codes, the
+// power-on text and password): printable ASCII (32 to 126), one byte a character. The radio
+// takes a byte from 0x80 up as the first half of a two-byte character, so boxes and the
+// batch refuse anything else. A text that came from the radio or a file goes back as it came,
+// whatever bytes it holds.
 bool IsRadioTextInput(char32_t c);
 
 }  // namespace kt

@@ -1,7 +1,6 @@
 #include "image/book_file.h"
 
 #include "core/disk_form.h"
-#include "core/record_text.h"
 #include "image/file_replace.h"
 
 namespace kt {
@@ -31,11 +30,6 @@ BookFileRead DecodeBookFile(std::span<const std::uint8_t> bytes) {
                 read.badEntry = static_cast<int>(k);
                 return read;
             }
-        }
-        if (FindNonRadioTextByte(book[k].Name.Trimmed()) != std::string::npos) {
-            read.status = BookFileRead::Status::BadName;
-            read.badEntry = static_cast<int>(k);
-            return read;
         }
         book[k].Number = static_cast<std::int16_t>(k);
     }

@@ -23,17 +23,16 @@ struct BookFileRead {
         Unreadable,  // missing, not a regular file, or a read error
         TooShort,    // fewer than 1400 bytes
         BadCallId,   // a Call ID holds a byte other than a digit, a blank or NUL
-        BadName,     // a name is no radio text (a byte from 0x80 up)
     };
     Status status = Status::Unreadable;
-    int badEntry = -1;  // position 0..99 of the first refused entry (BadCallId, BadName)
+    int badEntry = -1;  // position 0..99 of the first refused entry (BadCallId)
     BookTable book{};   // the entries when Ok
 };
 
-// The first 1400 bytes as a book: each entry numbered by its position, every Call ID
-// checked (the sort by Call ID and the radio rely on digits, blanks and NUL only) and every
-// name, as its readers see it, checked to be a radio text. Bytes after the first 1400 are
-// not read.
+// The first 1400 bytes as a book: each entry numbered by its position and every Call ID
+// checked (the sort by Call ID and the radio rely on digits, blanks and NUL only). Names are
+// taken as they are, one byte a character, as the radio and Export hold them. Bytes after
+// the first 1400 are not read.
 BookFileRead DecodeBookFile(std::span<const std::uint8_t> bytes);
 
 // Reads and decodes a book file; opens it read-only and never creates it.

@@ -8,7 +8,6 @@
 #include "core/bands.h"
 #include "core/conversions.h"
 #include "core/default_data.h"
-#include "core/record_text.h"
 #include "core/hyper_slots.h"
 #include "core/shared_routines.h"
 #include "image/codecs.h"
@@ -60,11 +59,10 @@ public:
     explicit FieldCheck(EncodeFault* fault) : fault_(fault) {}
 
     // `words` names a field that no dialog shows.
-    void Fail(int captionId, std::string_view field, bool text = false, const LangTable* words = nullptr) {
+    void Fail(int captionId, std::string_view field, const LangTable* words = nullptr) {
         if (ok_ && fault_) {
             fault_->captionId = captionId;
             fault_->field = field;
-            fault_->text = text;
             fault_->words = words;
         }
         ok_ = false;
@@ -72,7 +70,7 @@ public:
     // value must fit `bits` bits (a whole byte with 8).
     bool Fits(int value, int bits, int captionId, std::string_view field, const LangTable* words = nullptr) {
         if (value >= 0 && value < (1 << bits)) return true;
-        Fail(captionId, field, false, words);
+        Fail(captionId, field, words);
         return false;
     }
     bool ok() const { return ok_; }
@@ -99,8 +97,7 @@ private:
 
 // Captions of the channel fields in the language file (the batch items' names). The offset
 // and its direction are set as the transmit frequency; the grid's offset column is never shown.
-constexpr int kCapRx = 4010, kCapTx = 4011, kCapDecode = 4012, kCapEncode = 4013, kCapName = 4014,
-              kCapStep = 4016, kCapBandwidth = 4017, kCapPower = 4018, kCapSignal = 4019, kCapSquelch = 4020,
+constexpr int kCapRx = 4010, kCapTx = 4011, kCapDecode = 4012, kCapEncode = 4013, kCapStep = 4016, kCapBandwidth = 4017, kCapPower = 4018, kCapSignal = 4019, kCapSquelch = 4020,
               kCapPttId = 4021, kCapFmAm = 4022, kCapScrambler = 4023, kCapBusyLock = 4024,
               kCapTxInhibit = 4025, kCapCompander = 4026, kCapScanSkip = 4027, kCapReverse = 4028,
               kCapTalkaround = 4029;
@@ -258,11 +255,9 @@ bool SetCommDataByChannel(App& app, int index, ChannelInfo& rec, EncodeFault* fa
         slot[18 + j] = static_cast<std::uint8_t>(tail[j].value);
     }
 
+    // The name goes as the bytes it holds: one byte a character, so a name read from the radio
+    // (half of a two-byte character, a control byte) goes back as it came.
     const std::string name = rec.Name.Trimmed();
-    if (FindNonRadioTextByte(name) != std::string::npos) {
-        // Neither the grid nor the channel dialog shows the name of a hyper slot.
-        check.Fail(kCapName, "Name", true, index >= kFirstHyperIndex ? &fault_words::kHyperSlotName : nullptr);
-    }
     for (std::size_t j = 0; j < 7; ++j) {
         if (name.empty()) {
             slot[23 + j] = 0x00;

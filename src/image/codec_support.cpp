@@ -17,7 +17,6 @@ const LangTable& PlaceText(EncodePlace place) {
         {"", "Hyper2 channel %1", "Hyper2 信道 %1"},
         {"", "Hyper%1", "Hyper%1"},
         {"", "Communication book entry %1", "通讯录 %1"},
-        {"", "2-Tone code %1", "2-Tone 码 %1"},
         {"", "5-Tone code %1", "5-Tone 码 %1"},
         {"", "5-Tone information code %1", "5-Tone 信息码 %1"},
         {"", "DTMF memory M%1", "DTMF 存储码 M%1"},
@@ -59,7 +58,6 @@ const LangTable kTvOpen = {"", "TV open (not shown)", "电视开启（未显示�
 const LangTable kVfoOrChannel = {"", "VFO or channel mode (not shown)", "VFO或信道模式（未显示）"};
 const LangTable kNewestEvent = {"", "Index of the newest event record", "最新事件记录的序号"};
 const LangTable kAutoAm = {"", "automatic AM (not shown)", "自动AM（未显示）"};
-const LangTable kHyperSlotName = {"", "channel name (not shown)", "信道名称（未显示）"};
 }  // namespace fault_words
 
 std::string EncodeFaultText(const App& app, const EncodeFault& fault) {

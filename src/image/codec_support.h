@@ -24,7 +24,6 @@ enum class EncodePlace {
     Hyper2Channel,  // slot `number` of Hyper2
     Hyper,          // hyper record `number` (1 or 2)
     BookEntry,      // communication-book entry `number`, as the book dialog numbers it
-    TwoToneCode,    // two-tone code `number`
     FiveToneCode,   // five-tone code `number`
     InfoCode,       // five-tone information code `number`
     DtmfMemory,     // DTMF memory M`number`
@@ -39,7 +38,7 @@ struct EncodeFault {
     int number = 0;
     int captionId = 0;         // the field's caption in the language file
     std::string_view field;    // the record field, shown when the caption is missing
-    bool text = false;         // a text with a byte the radio cannot store (else a value)
+    bool text = false;         // a text the radio cannot take (else a value)
     bool optionCaption = false;  // the caption is in section "OPTION", not "OTHER"
     // Plain words (both languages) for a field that no dialog shows; they replace the caption.
     const LangTable* words = nullptr;
@@ -56,7 +55,6 @@ extern const LangTable kKeyLock, kMicLock, kSetupLock, kTxSpread, kArts;
 extern const LangTable kHyperDisplayMode, kTvBackground, kTvPriority, kTvFunction, kTvOpen, kVfoOrChannel;
 extern const LangTable kNewestEvent;
 extern const LangTable kAutoAm;
-extern const LangTable kHyperSlotName;
 }  // namespace fault_words
 
 // The second line of an encoder's failure message: "Channel 3, Name: ...".

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/app.h"
-#include "core/record_text.h"
 #include "core/shared_routines.h"
 #include "image/codecs.h"
 #include "image/settings_bytes.h"
@@ -199,12 +198,6 @@ void SetCommDataByDTMFCommuBook(App& app) {
         if (id.empty() || !platform::IsNumeric(id)) id.clear();
         id.resize(kBookSlot, '\0');
         std::string name = book[n].Name.Trimmed();
-        if (FindNonRadioTextByte(name) != std::string::npos) {
-            // The call ID is written only when it is a number, so only the name can fail.
-            const EncodeFault fault{EncodePlace::BookEntry, static_cast<int>(n), 1801, "Name", true};
-            settings_bytes::ReportEncodeFailure(app, "SetCommDataByDTMFCommuBookError", &fault);
-            return;
-        }
         name.resize(kBookSlot, ' ');
         for (std::size_t j = 0; j < kBookSlot; ++j) {
             image[kBookIdBase + kBookSlot * n + j] = static_cast<std::uint8_t>(id[j]);

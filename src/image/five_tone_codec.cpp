@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/app.h"
-#include "core/record_text.h"
 #include "core/shared_routines.h"
 #include "image/codecs.h"
 
@@ -25,10 +24,9 @@ std::uint8_t ToneLengthToSend(std::uint8_t toneLength) {
 
 int MaxCodeLen(bool withName) { return withName ? k5ToneCodeMaxLen : k5TonePttIdMaxLen; }
 
-// The field of a code entry that failed: its name when that is no radio text, else its code,
-// named as the code list's column head or the information code's box label.
-EncodeFault CodeFault(EncodePlace place, int number, std::string_view name) {
-    if (FindNonRadioTextByte(name) != std::string_view::npos) return {place, number, 1801, "Name", true};
+// The field of a code entry that failed: its code (a name goes as the bytes it holds), named
+// as the code list's column head or the information code's box label.
+EncodeFault CodeFault(EncodePlace place, int number) {
     const int caption = place == EncodePlace::InfoCode ? 60097 : 60079;
     return {place, number, caption, "Code", false, true};
 }
@@ -92,7 +90,7 @@ bool Encode5Tone(App& app, EncodeFault& fault) {
     }
     for (std::size_t i = 0; i < t.InfoCodes.size(); ++i) {
         if (!SetCommDataBy5ToneInfoCode(app, t.InfoCodes[i], k5ToneInfoCodesAddress + 32 * i)) {
-            fault = CodeFault(EncodePlace::InfoCode, static_cast<int>(i) + 1, t.InfoCodes[i].Name.Trimmed());
+            fault = CodeFault(EncodePlace::InfoCode, static_cast<int>(i) + 1);
             return false;
         }
     }
@@ -102,7 +100,7 @@ bool Encode5Tone(App& app, EncodeFault& fault) {
         }
         // Every entry is written, an empty one too.
         if (!SetCommDataBy5ToneCode(app, t.Codes[k], k5ToneCodesAddress + 32 * k, true)) {
-            fault = CodeFault(EncodePlace::FiveToneCode, static_cast<int>(k), t.Codes[k].Name.Trimmed());
+            fault = CodeFault(EncodePlace::FiveToneCode, static_cast<int>(k));
             return false;
         }
     }
@@ -126,10 +124,7 @@ bool SetCommDataBy5ToneInfoCode(App& app, const Tone5InfoCode& info, std::size_t
     const std::string name = info.Name.Trimmed();
     for (std::size_t j = 0; j < 7; ++j) {
         std::uint8_t b = 0;
-        if (j < name.size()) {
-            if (!IsRadioTextByte(name[j])) return false;
-            b = static_cast<std::uint8_t>(name[j]);
-        }
+        if (j < name.size()) b = static_cast<std::uint8_t>(name[j]);
         image[address + 16 + j] = b;
     }
     return true;
@@ -154,10 +149,7 @@ bool SetCommDataBy5ToneCode(App& app, Tone5Code& code, std::size_t address, bool
         const std::string name = code.Name.Trimmed();
         for (std::size_t j = 0; j < 7; ++j) {
             std::uint8_t b = name.empty() ? 0x00 : 0x20;
-            if (j < name.size()) {
-                if (!IsRadioTextByte(name[j])) return false;
-                b = static_cast<std::uint8_t>(name[j]);
-            }
+            if (j < name.size()) b = static_cast<std::uint8_t>(name[j]);
             image[address + 24 + j] = b;
         }
     }

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/app.h"
-#include "core/record_text.h"
 #include "image/codecs.h"
 #include "image/settings_bytes.h"
 
@@ -24,10 +23,8 @@ constexpr std::size_t kPowerOnTextBase = 0x03E0;
 constexpr std::size_t kPowerOnTextSize = 14;
 constexpr std::size_t kHyperBase[2] = {0x02B0, 0x02C0};
 
-// Characters of a text field, one byte each, 0x00 past the end of the text. A text that is
-// no radio text fails the encoder.
+// Characters of a text field, one byte each as the text holds it, 0x00 past the end of the text.
 void PutText(std::uint8_t* at, std::size_t size, const std::string& text) {
-    if (FindNonRadioTextByte(text) != std::string::npos) throw EncodeFailure{};
     for (std::size_t i = 0; i < size; ++i) at[i] = i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0x00;
 }
 
@@ -146,10 +143,7 @@ void SetCommDataByOption(App& app) {
             put(value % 256, 1744 + k, field);
             put(value / 256, 1744 + k, field);
         }
-        fault.text = true;
-        name(1742, "PowerOnText");
         PutText(&image[kPowerOnTextBase], kPowerOnTextSize, opt.PowerOnText.Trimmed());
-        name(1741, "PassWord");
         PutText(&image[kPasswordBase], kPasswordSize, opt.PassWord.Trimmed());
     } catch (const EncodeFailure&) {
         settings_bytes::ReportEncodeFailure(app, "SetCommDataByOptionError", &fault);

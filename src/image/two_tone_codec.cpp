@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/app.h"
-#include "core/record_text.h"
 #include "image/codec_support.h"
 #include "image/codecs.h"
 
@@ -19,7 +18,9 @@ std::uint16_t GetWordBE(const CommData& image, std::size_t address) {
     return static_cast<std::uint16_t>(image[address] << 8 | image[address + 1]);
 }
 
-bool Encode2Tone(App& app, EncodeFault& fault) {
+// Every field is held in the width the image gives it, and a name goes as the bytes it holds,
+// so nothing here can fail.
+void Encode2Tone(App& app) {
     const TwoToneBlock t = app.model.gRadioData.Settings.TwoTone;
     CommData& image = app.image.gCommData;
     const std::size_t h = k2ToneHeaderAddress;
@@ -52,25 +53,17 @@ bool Encode2Tone(App& app, EncodeFault& fault) {
         PutWordLE(image, a + 4, code.Tone1);
         PutWordLE(image, a + 6, code.Tone2);
         const std::string name = code.Name.Trimmed();
-        if (FindNonRadioTextByte(name) != std::string::npos) {
-            fault = EncodeFault{EncodePlace::TwoToneCode, static_cast<int>(e), 1801, "Name", true};
-            return false;
-        }
         for (std::size_t j = 0; j < 7; ++j) {
             std::uint8_t b = name.empty() ? 0x00 : 0x20;
             if (j < name.size()) b = static_cast<std::uint8_t>(name[j]);
             image[a + 8 + j] = b;
         }
     }
-    return true;
 }
 
 }  // namespace
 
-void SetCommDataBy2Tone(App& app) {
-    EncodeFault fault;
-    if (!Encode2Tone(app, fault)) ReportEncodeFailure(app, "SetCommDataBy2ToneError", &fault);
-}
+void SetCommDataBy2Tone(App& app) { Encode2Tone(app); }
 
 void Set2ToneByCommData(App& app) {
     const CommData& image = app.image.gCommData;

@@ -11,6 +11,7 @@
 
 #include "core/app.h"
 #include "core/lang_texts.h"
+#include "core/record_text.h"
 #include "print/printer_seam.h"
 #include "ui/common/byte_font.h"
 
@@ -131,7 +132,8 @@ void PageFrame::PrintTitle() {
     Print(LangPick(t, t.gPrtModelType));
     CurrentY = static_cast<double>(gPrtCurY);
     CurrentX = ScaleWidth() / 4;
-    Print(app_.settings.gModelName);
+    // The model as the radio named it: bytes, shown one character a byte like every record text.
+    Print(RecordTextForDisplay(app_.settings.gModelName));
 
     gPrtCurY = std::lround(CurrentY);
     CurrentX = ScaleWidth() * 8 / 100;

@@ -364,6 +364,75 @@ TEST_F(RadioCommandsEndToEnd, FailingEncoderStopsTheWriteBeforeAnythingIsSent) {
     EXPECT_TRUE(sim.frames().empty());
 }
 
+// Texts the radio holds with bytes no box takes (both halves of Chinese characters, a Latin
+// letter, a control byte), in every text field the encoders write: Read takes them as they
+// are, and Write straight back leaves the radio holding the same bytes, with no message.
+TEST_F(RadioCommandsEndToEnd, TextsReadFromTheRadioGoBackByteForByte) {
+    struct Field {
+        const char* what;
+        std::size_t address;
+        std::string bytes;                         // the whole field, padding included
+        std::string (*held)(const App&);           // the text the read put into the data
+    };
+    using namespace std::string_literals;
+    const Field fields[] = {
+        {"channel 1 name", 0x2000 + 23, "\xD6\xD0\x01" "AB  "s,
+         [](const App& a) { return a.model.gChannels[0].Name.Trimmed(); }},
+        {"limit record 2 name", 0x7EC0 + 32 + 23, "L\xC9\x1F\xFE\x80\xA0\xAD"s,
+         [](const App& a) { return a.model.gLimitChannels()[1].Name.Trimmed(); }},
+        {"Hyper1 slot 2 name", 0x0540 + 32 + 23, "\xBA\xCF\x02    "s,
+         [](const App& a) { return a.model.gHyperInfo()[0].LowerSlots[1].Name.Trimmed(); }},
+        {"Hyper2 slot 9 name", 0x06C0 + 0xC0 + 64 + 23, "\x9F\x03\xE9    "s,
+         [](const App& a) { return a.model.gHyperInfo()[1].UpperSlots[2].Name.Trimmed(); }},
+        {"power-on text", 0x03E0, "\xBB\xB6\xD3\xAD\x01" "HI\0\0\0\0\0\0\0"s,
+         [](const App& a) { return a.model.gOptionInfo().PowerOnText.Trimmed(); }},
+        {"password", 0x02D0, "\xB0\x01" "12\0\0\0"s,
+         [](const App& a) { return a.model.gOptionInfo().PassWord.Trimmed(); }},
+        {"book entry 1 name", 0x1CA0, "\xD5\xC5\x01" "ABCD "s,
+         [](const App& a) { return a.model.gBook()[0].Name.Trimmed(); }},
+        {"2-Tone code 0 name", 0x0B00 + 8, "\xCB\xAB\x01T   "s,
+         [](const App& a) { return a.model.gRadioData.Settings.TwoTone.Codes[0].Name.Trimmed(); }},
+        {"5-Tone code 0 name", 0x0D00 + 24, "\xCE\xE5\x01" "F   "s,
+         [](const App& a) { return a.model.gRadioData.Settings.Tone5.Codes[0].Name.Trimmed(); }},
+        {"5-Tone information code 1 name", 0x0900 + 16, "\xD0\xC5\x01I\0\0\0"s,
+         [](const App& a) { return a.model.gRadioData.Settings.Tone5.InfoCodes[0].Name.Trimmed(); }},
+    };
+    radiosim::Memory radioHeld = sim.memory();
+    for (const Field& f : fields) std::copy(f.bytes.begin(), f.bytes.end(), radioHeld.begin() + static_cast<std::ptrdiff_t>(f.address));
+    // The limit record and the book entry hold a channel and a call ID, so they are in use.
+    const std::uint8_t limitRx[] = {0x01, 0x45, 0x00, 0x00};
+    std::copy(std::begin(limitRx), std::end(limitRx), radioHeld.begin() + 0x7EC0 + 32);
+    const std::string bookId("1\0\0\0\0\0\0\0", 8);
+    std::copy(bookId.begin(), bookId.end(), radioHeld.begin() + 0x1980);
+    sim.setMemory(radioHeld);
+    prompts.Answer(PromptAnswer::Ok);
+    radio->MnuReadData();
+    ASSERT_EQ(prompts.texts(), (std::vector<std::string>{Lang(app.texts.gMsgConfirmRead), "Read completed successfully."}));
+    for (const Field& f : fields) {
+        std::string text = f.bytes;
+        text = text.substr(0, text.find('\0'));
+        text.erase(text.find_last_not_of(' ') + 1);
+        EXPECT_EQ(test::ToHex(reinterpret_cast<const std::uint8_t*>(f.held(app).data()), f.held(app).size()),
+                  test::ToHex(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))
+            << f.what;
+    }
+
+    // The radio forgets them, so only the write can bring them back.
+    radiosim::Memory spoilt = radioHeld;
+    for (const Field& f : fields) std::fill_n(spoilt.begin() + static_cast<std::ptrdiff_t>(f.address), f.bytes.size(), 'X');
+    sim.setMemory(spoilt);
+    prompts.Clear();
+    prompts.Answer(PromptAnswer::Ok);
+    radio->MnuWriteData();
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{Lang(app.texts.gMsgConfirmWrite), "Write completed successfully."}));
+    const radiosim::Memory written = sim.memory();
+    for (const Field& f : fields) {
+        EXPECT_EQ(test::ToHex(&written[f.address], f.bytes.size()),
+                  test::ToHex(reinterpret_cast<const std::uint8_t*>(f.bytes.data()), f.bytes.size()))
+            << f.what;
+    }
+}
+
 // The batch's "transmit = receive" stores the offset "0" and eight blanks. The radio, the
 // channel dialog and the data files all read that as offset 0: no message anywhere.
 TEST_F(RadioCommandsEndToEnd, BatchDefaultTransmitIsWrittenShownSavedAndOpenedAsOffsetZero) {

@@ -46,7 +46,9 @@ TEST(BookFile, DecodingNumbersByPositionKeepsTheTextsAndIgnoresATail) {
     for (std::size_t k = 0; k < kBookSize; ++k) EXPECT_EQ(read.book[k].Number, static_cast<int>(k));
 }
 
-TEST(BookFile, ShortFilesForeignCallIdsAndNamesTheRadioCannotStoreAreRefused) {
+// A short file and a Call ID of other bytes are refused; a name is taken whatever bytes it
+// holds, as the radio and an export hold them.
+TEST(BookFile, ShortFilesAndForeignCallIdsAreRefusedAndNamesTakenAsTheyAre) {
     struct Case {
         const char* what;
         std::size_t size;
@@ -63,10 +65,11 @@ TEST(BookFile, ShortFilesForeignCallIdsAndNamesTheRadioCannotStoreAreRefused) {
         {"last entry", 1400, 99, "1234\x7F", BookFileRead::Status::BadCallId},
         {"high byte", 1400, 0, "\xB1", BookFileRead::Status::BadCallId},
         {"digits blanks and NULs", 1400, 3, std::string(" 1\0\0 ", 5), BookFileRead::Status::Ok},
-        {"Latin name", 1400, 4, "1", BookFileRead::Status::BadName, "CAF\xC9"},
-        {"two-byte name", 1400, 98, "2", BookFileRead::Status::BadName, "\xB1\xA1"},
+        {"Latin name", 1400, 4, "1", BookFileRead::Status::Ok, "CAF\xC9"},
+        {"two-byte name with a control byte", 1400, 98, "2", BookFileRead::Status::Ok, "\xD6\xD0\x01\xB1\xA1"},
+        {"every byte from 0x80 up", 1400, 97, "2", BookFileRead::Status::Ok, "\x80\xA0\xAD\xFF\xFE\x9F"},
         {"lower case and marks: the radio takes them", 1400, 6, "3", BookFileRead::Status::Ok, "ab-c!"},
-        {"high bytes after the end of the name are never read", 1400, 7, "4", BookFileRead::Status::Ok,
+        {"high bytes after the end of the name", 1400, 7, "4", BookFileRead::Status::Ok,
          std::string("AB\0\xE9\xE9  ", 7)},
     };
     for (const Case& c : cases) {
@@ -77,8 +80,12 @@ TEST(BookFile, ShortFilesForeignCallIdsAndNamesTheRadioCannotStoreAreRefused) {
         bytes.resize(c.size);
         const BookFileRead read = DecodeBookFile(bytes);
         EXPECT_EQ(read.status, c.status) << c.what;
-        if (c.status == BookFileRead::Status::BadCallId || c.status == BookFileRead::Status::BadName) {
+        if (c.status == BookFileRead::Status::BadCallId) {
             EXPECT_EQ(read.badEntry, c.entry) << c.what;
+        }
+        if (c.status == BookFileRead::Status::Ok && c.entry >= 0) {
+            const auto k = static_cast<std::size_t>(c.entry);
+            EXPECT_EQ(read.book[k].Name.Raw(), book[k].Name.Raw()) << c.what;
         }
     }
 }

@@ -224,8 +224,6 @@ TEST(ChannelCodec, ValuesThatDoNotFitFailTheEncode) {
         const char* field;  // as the message names it without a language file
     };
     const Case cases[] = {
-        {"two-byte name character", [](ChannelInfo& c) { c.Name = "A\xB0"; }, "Name"},
-        {"Latin name character", [](ChannelInfo& c) { c.Name = "caf\xE9"; }, "Name"},
         {"scan skip 4", [](ChannelInfo& c) { c.ScanSkip = 4; }, "ScanSkip"},
         {"scan skip -1", [](ChannelInfo& c) { c.ScanSkip = -1; }, "ScanSkip"},
         {"step 256", [](ChannelInfo& c) { c.Step = 256; }, "Step"},
@@ -249,9 +247,8 @@ TEST(ChannelCodec, ValuesThatDoNotFitFailTheEncode) {
         AddChannel(*f.app, Channel(3, "014500000"));
         SetCommDataByAllData(*f.app);
         EXPECT_FALSE(f.app->image.gEncodeOK) << c.what;
-        const bool text = std::string_view(c.field) == "Name";
         EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{EncoderFault(
-                                         "SetCommDataByFrequencyError", std::string("Channel 2, ") + c.field, text)})
+                                         "SetCommDataByFrequencyError", std::string("Channel 2, ") + c.field, false)})
             << c.what;
         EXPECT_EQ(f.At(0x0100), 0xF0) << c.what;               // channel 1 only
         EXPECT_EQ(f.Hex(0x2020, 4), "00 00 00 00") << c.what;  // the bad one wrote nothing
@@ -266,23 +263,20 @@ TEST(ChannelCodec, FailureNamesTheTableAndNumberOfTheRecord) {
         const char* where;
         ChannelInfo& (*record)(App&);
     };
-    // A hyper slot's name is shown nowhere, so the message says so.
     const Case cases[] = {
-        {"Limit channel 4, Name", [](App& a) -> ChannelInfo& { return a.model.gLimitChannels()[3]; }},
-        {"Hyper1 channel 2, channel name (not shown)",
-         [](App& a) -> ChannelInfo& { return a.model.gHyperInfo()[0].LowerSlots[1]; }},
-        {"Hyper2 channel 9, channel name (not shown)",
-         [](App& a) -> ChannelInfo& { return a.model.gHyperInfo()[1].UpperSlots[2]; }},
+        {"Limit channel 4, Step", [](App& a) -> ChannelInfo& { return a.model.gLimitChannels()[3]; }},
+        {"Hyper1 channel 2, Step", [](App& a) -> ChannelInfo& { return a.model.gHyperInfo()[0].LowerSlots[1]; }},
+        {"Hyper2 channel 9, Step", [](App& a) -> ChannelInfo& { return a.model.gHyperInfo()[1].UpperSlots[2]; }},
     };
     for (const Case& c : cases) {
         ImageFixtureApp f;
         NewData(*f.app);
         ChannelInfo& rec = c.record(*f.app);
         rec.Used = 1;
-        rec.Name = "\xC0";
+        rec.Step = 256;
         SetCommDataByFrequency(*f.app);
         EXPECT_EQ(f.prompts.texts(),
-                  std::vector<std::string>{EncoderFault("SetCommDataByFrequencyError", c.where, true)})
+                  std::vector<std::string>{EncoderFault("SetCommDataByFrequencyError", c.where, false)})
             << c.where;
     }
 }

@@ -43,13 +43,13 @@ TEST(CommData, ChannelFailureSkipsTheSignallingEncoders) {
     m.gChannels[0].ChannelNo = 1;
     m.gChannels[0].Used = 1;
     m.gChannels[0].RxFreq = "014500000";
-    m.gChannels[0].Name = "\xB1\xA1";
+    m.gChannels[0].Step = 256;
     m.gRadioData.Settings.TwoTone.PairTone1 = 0x1234;
     m.gRadioData.Settings.Tone5.Standard = 3;
     SetCommDataByAllData(*f.app);
     EXPECT_FALSE(f.app->image.gEncodeOK);
     EXPECT_EQ(f.prompts.texts(),
-              std::vector<std::string>{test::EncoderFault("SetCommDataByFrequencyError", "Channel 1, Name", true)});
+              std::vector<std::string>{test::EncoderFault("SetCommDataByFrequencyError", "Channel 1, Step", false)});
     EXPECT_EQ(f.Hex(0x0300, 2), "00 00");
     EXPECT_EQ(f.At(0x0322), 0x00);
     EXPECT_EQ(f.At(0x0380), 0xFF);
@@ -153,12 +153,12 @@ TEST(CommData, FailureMessageNamesTheFieldInBothLanguages) {
         const char* ownIdText;
     };
     const Case cases[] = {
-        {1, "SetCommDataByFrequencyError\nChannel 7, Channel Name: holds a character that the radio cannot store.",
-         "SetCommDataByDTMFCommuBookError\nCommunication book entry 0, Name: holds a character that the radio "
+        {1, "SetCommDataByFrequencyError\nChannel 7, Step: holds a value that the radio cannot store.",
+         "SetCommDataByDTMFCommuBookError\nCommunication book entry 0, Call ID: holds a character that the radio "
          "cannot store.",
          "SetCommDataBy5ToneError\n5-Tone, Own ID: holds a value that the radio cannot store."},
-        {2, "SetCommDataByFrequencyError\n信道 7，信道名称：含有电台无法存储的字符。",
-         "SetCommDataByDTMFCommuBookError\n通讯录 0，名称：含有电台无法存储的字符。",
+        {2, "SetCommDataByFrequencyError\n信道 7，步进：数值超出电台可存储的范围。",
+         "SetCommDataByDTMFCommuBookError\n通讯录 0，Call ID：含有电台无法存储的字符。",
          "SetCommDataBy5ToneError\n5-Tone，本机ID：数值超出电台可存储的范围。"},
     };
     for (const Case& c : cases) {
@@ -170,10 +170,9 @@ TEST(CommData, FailureMessageNamesTheFieldInBothLanguages) {
         m.gChannels[0].ChannelNo = 7;
         m.gChannels[0].Used = 1;
         m.gChannels[0].RxFreq = "014500000";
-        m.gChannels[0].Name = "Caf\xE9";
+        m.gChannels[0].Step = 256;
         SetCommDataByFrequency(*f.app);
-        m.gBook()[0].CallId = "1";
-        m.gBook()[0].Name = "\xB0";
+        m.gBook()[0].CallId = "1G";
         SetCommDataByDTMFCommuBook(*f.app);
         // A field of a settings block, named by its caption in section "OPTION".
         m.gRadioData.Settings.Tone5.OwnId = "12A45";
@@ -212,7 +211,6 @@ TEST(CommData, FailureMessageNamesEveryFieldAnEncoderRefuses) {
     const Encoder hyper2{"SetCommDataByHyperError", [](App& a) { SetCommDataByHyper(a, 2); }};
     const Encoder dtmf{"SetCommDataByDTMFError", [](App& a) { SetCommDataByDTMF(a); }};
     const Encoder book{"SetCommDataByDTMFCommuBookError", [](App& a) { SetCommDataByDTMFCommuBook(a); }};
-    const Encoder twoTone{"SetCommDataBy2ToneError", [](App& a) { SetCommDataBy2Tone(a); }};
     const Encoder fiveTone{"SetCommDataBy5ToneError", [](App& a) { SetCommDataBy5Tone(a); }};
 
     // A record in use at 145 MHz, then spoilt by `edit`.
@@ -339,9 +337,6 @@ TEST(CommData, FailureMessageNamesEveryFieldAnEncoderRefuses) {
         {channel([](ChannelInfo& c) { c.Scrambler = 256; }), channels,
          "Channel 7, Scrambler: holds a value that the radio cannot store.",
          "信道 7，加密：数值超出电台可存储的范围。"},
-        {channel([](ChannelInfo& c) { c.Name = "Caf\xE9"; }), channels,
-         "Channel 7, Channel Name: holds a character that the radio cannot store.",
-         "信道 7，信道名称：含有电台无法存储的字符。"},
         {channel([](ChannelInfo& c) { c.ScanSkip = 4; }), channels,
          "Channel 7, Scan Skip: holds a value that the radio cannot store.",
          "信道 7，扫描跳过：数值超出电台可存储的范围。"},
@@ -361,11 +356,6 @@ TEST(CommData, FailureMessageNamesEveryFieldAnEncoderRefuses) {
         {slot([](Model& m) -> ChannelInfo& { return m.gHyperInfo()[1].UpperSlots[5]; }, badStep), channels,
          "Hyper2 channel 12, Step: holds a value that the radio cannot store.",
          "Hyper2 信道 12，步进：数值超出电台可存储的范围。"},
-        // A hyper slot's name is in neither the grid nor the channel dialog.
-        {slot([](Model& m) -> ChannelInfo& { return m.gHyperInfo()[1].LowerSlots[4]; },
-              [](ChannelInfo& c) { c.Name = "\x80"; }),
-         channels, "Hyper2 channel 5, channel name (not shown): holds a character that the radio cannot store.",
-         "Hyper2 信道 5，信道名称（未显示）：含有电台无法存储的字符。"},
 
         // The function options dialog.
         {opt([](OptionInfo& o) { o.DisplayMode = 256; }), options,
@@ -494,12 +484,6 @@ TEST(CommData, FailureMessageNamesEveryFieldAnEncoderRefuses) {
         {opt([](OptionInfo& o) { o.Scrambler2 = 0x10000; }), options,
          "Function Options, User Scrambler 2 (Hz): holds a value that the radio cannot store.",
          "功能设置，用户加密2(Hz)：数值超出电台可存储的范围。"},
-        {opt([](OptionInfo& o) { o.PowerOnText = "HELLO\x80"; }), options,
-         "Function Options, Power-on Message: holds a character that the radio cannot store.",
-         "功能设置，开机信息：含有电台无法存储的字符。"},
-        {opt([](OptionInfo& o) { o.PassWord = "12\x80"; }), options,
-         "Function Options, Password: holds a character that the radio cannot store.",
-         "功能设置，密码：含有电台无法存储的字符。"},
 
         // The hyper panel: the row's caption, the column of a row of two lists.
         {words(1, [](HyperSettings& w) { w.W0 = 300; }), hyper1,
@@ -589,24 +573,11 @@ TEST(CommData, FailureMessageNamesEveryFieldAnEncoderRefuses) {
          "DTMF memory M5, DTMF Codes: holds a value that the radio cannot store.",
          "DTMF 存储码 M5，DTMF码：数值超出电台可存储的范围。"},
 
-        // The communication book, numbered as its dialog lists it: in call-ID order once
-        // sorted, in stored order when a call ID cannot be sorted.
-        {model([](Model& m) {
-             m.gBook()[0].CallId = "9";
-             m.gBook()[0].Name = "\xB0";
-             m.gBook()[1].CallId = "1";
-             m.gBook()[2].CallId = "2";
-         }),
-         book, "Communication book entry 2, Name: holds a character that the radio cannot store.",
-         "通讯录 2，名称：含有电台无法存储的字符。"},
+        // The communication book, numbered as its dialog lists it: in stored order when a call
+        // ID cannot be sorted.
         {model([](Model& m) { m.gBook()[5].CallId = "12G"; }), book,
          "Communication book entry 5, Call ID: holds a character that the radio cannot store.",
          "通讯录 5，Call ID：含有电台无法存储的字符。"},
-
-        // The 2-Tone dialog's code list.
-        {model([](Model& m) { m.gRadioData.Settings.TwoTone.Codes[6].Name = "AB\x80"; }), twoTone,
-         "2-Tone code 6, Name: holds a character that the radio cannot store.",
-         "2-Tone 码 6，名称：含有电台无法存储的字符。"},
 
         // The 5-Tone dialog, its code list and information codes, and the special-call
         // builder opened from it.
@@ -642,18 +613,12 @@ TEST(CommData, FailureMessageNamesEveryFieldAnEncoderRefuses) {
         {five([](FiveToneBlock& t) { SetCode(t.InfoCodes[2], "Z"); }), fiveTone,
          "5-Tone information code 3, Code: holds a value that the radio cannot store.",
          "5-Tone 信息码 3，编码：数值超出电台可存储的范围。"},
-        {five([](FiveToneBlock& t) { t.InfoCodes[9].Name = "\x80"; }), fiveTone,
-         "5-Tone information code 10, Name: holds a character that the radio cannot store.",
-         "5-Tone 信息码 10，名称：含有电台无法存储的字符。"},
         {five([](FiveToneBlock& t) { SetCode(t.Codes[4], "12G"); }), fiveTone,
          "5-Tone code 4, Code: holds a value that the radio cannot store.",
          "5-Tone 码 4，编码：数值超出电台可存储的范围。"},
         {five([](FiveToneBlock& t) { t.Codes[99].Len = 41; }), fiveTone,
          "5-Tone code 99, Code: holds a value that the radio cannot store.",
          "5-Tone 码 99，编码：数值超出电台可存储的范围。"},
-        {five([](FiveToneBlock& t) { t.Codes[57].Name = "N\x80"; }), fiveTone,
-         "5-Tone code 57, Name: holds a character that the radio cannot store.",
-         "5-Tone 码 57，名称：含有电台无法存储的字符。"},
     };
     for (const Case& c : cases) {
         for (int lang : {1, 2}) {

@@ -283,18 +283,6 @@ TEST_F(BookCodecTest, UnsortableCallIdFailsAndLeavesTheBook) {
     EXPECT_EQ(Bytes(0x1980, 8), "00 00 00 00 00 00 00 00");
 }
 
-TEST_F(BookCodecTest, NameCharacterOfTwoBytesFailsTheEncode) {
-    Book()[0].CallId = "1";
-    Book()[0].Name = "AB";
-    Book()[1].CallId = "2";
-    Book()[1].Name = "C\xB0";
-    SetCommDataByDTMFCommuBook(app);
-    EXPECT_FALSE(app.image.gEncodeOK);
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByDTMFCommuBookError",
-                                                                           "Communication book entry 1, Name", true)});
-    EXPECT_EQ(Book()[1].Number, 1);  // sorted before the failure
-}
-
 TEST_F(BookCodecTest, DecodeStopsAtTheFirstNonDigitAndReadsFiveDigits) {
     PutText(0x1980, "123456");
     PutText(0x1988, "12");

@@ -194,22 +194,17 @@ TEST(FiveToneCodec, EncodeFailures) {
         const char* what;
         void (*spoil)(FiveToneBlock&);
         const char* where;  // the entry and field the message names
-        bool text;
     };
     const Case cases[] = {
-        {"own ID letter", [](FiveToneBlock& t) { t.OwnId = "12A45"; t.OwnIdLen = 5; }, "OwnId", false},
-        {"code letter", [](FiveToneBlock& t) { t.Codes[4].Code = "12G"; t.Codes[4].Len = 3; }, "5-Tone code 4, Code", false},
+        {"own ID letter", [](FiveToneBlock& t) { t.OwnId = "12A45"; t.OwnIdLen = 5; }, "OwnId"},
+        {"code letter", [](FiveToneBlock& t) { t.Codes[4].Code = "12G"; t.Codes[4].Len = 3; }, "5-Tone code 4, Code"},
         {"info code letter", [](FiveToneBlock& t) { t.InfoCodes[2].Code = "Z"; t.InfoCodes[2].Len = 1; },
-         "5-Tone information code 3, Code", false},
-        {"name character", [](FiveToneBlock& t) { t.Codes[4].Name = "\xC4"; }, "5-Tone code 4, Name", true},
-        {"info code name character", [](FiveToneBlock& t) { t.InfoCodes[0].Name = "\xE9"; },
-         "5-Tone information code 1, Name", true},
-        {"side tone 256", [](FiveToneBlock& t) { t.SideTone = 256; }, "SideTone", false},
-        {"first code delay -1", [](FiveToneBlock& t) { t.FirstCodeDelay = -1; }, "FirstCodeDelay", false},
-        {"info code Len 13", [](FiveToneBlock& t) { t.InfoCodes[15].Len = 13; }, "5-Tone information code 16, Code",
-         false},
-        {"code Len 41", [](FiveToneBlock& t) { t.Codes[99].Len = 41; }, "5-Tone code 99, Code", false},
-        {"PTT-ID Len 25", [](FiveToneBlock& t) { t.PttIdEnd.Len = 25; }, "PttIdEnd", false},
+         "5-Tone information code 3, Code"},
+        {"side tone 256", [](FiveToneBlock& t) { t.SideTone = 256; }, "SideTone"},
+        {"first code delay -1", [](FiveToneBlock& t) { t.FirstCodeDelay = -1; }, "FirstCodeDelay"},
+        {"info code Len 13", [](FiveToneBlock& t) { t.InfoCodes[15].Len = 13; }, "5-Tone information code 16, Code"},
+        {"code Len 41", [](FiveToneBlock& t) { t.Codes[99].Len = 41; }, "5-Tone code 99, Code"},
+        {"PTT-ID Len 25", [](FiveToneBlock& t) { t.PttIdEnd.Len = 25; }, "PttIdEnd"},
     };
     for (const Case& c : cases) {
         ImageFixtureApp f;
@@ -217,7 +212,7 @@ TEST(FiveToneCodec, EncodeFailures) {
         c.spoil(Tone5(*f.app));
         SetCommDataBySignal(*f.app);
         EXPECT_FALSE(f.app->image.gEncodeOK) << c.what;
-        EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataBy5ToneError", c.where, c.text)})
+        EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataBy5ToneError", c.where, false)})
             << c.what;
         EXPECT_EQ(f.At(0x038D), 0xFF) << c.what;  // two-tone not encoded
     }

@@ -154,32 +154,6 @@ TEST_F(OptionCodecTest, PasswordAndPowerOnText) {
     EXPECT_EQ(o.PassWord.Raw(), std::string_view("1\0     ", 7));
 }
 
-TEST_F(OptionCodecTest, TextCharacterOfTwoBytesFailsTheEncode) {
-    struct Case {
-        const char* what;
-        const char* password;
-        const char* powerOnText;
-        const char* field;
-    };
-    const Case cases[] = {
-        {"power-on text", "1234", "Hi\xB0", "PowerOnText"},
-        {"Latin power-on text", "1234", "Caf\xE9", "PowerOnText"},
-        {"password", "12\xC4", "Welcome", "PassWord"},
-    };
-    for (const Case& c : cases) {
-        app = App{};
-        app.prompts = &prompts;
-        prompts.Clear();
-        app.image.gEncodeOK = true;
-        app.model.gOptionInfo().PassWord = c.password;
-        app.model.gOptionInfo().PowerOnText = c.powerOnText;
-        SetCommDataByOption(app);
-        EXPECT_FALSE(app.image.gEncodeOK) << c.what;
-        EXPECT_EQ(prompts.texts(), std::vector<std::string>{test::EncoderFault("SetCommDataByOptionError", c.field, true)})
-            << c.what;
-    }
-}
-
 TEST_F(OptionCodecTest, AmIsNeitherSentNorRead) {
     app.model.gOptionInfo().Am = 1;
     SetCommDataByOption(app);

@@ -91,18 +91,6 @@ TEST(TwoToneCodec, DecodeKeepsNothingOfTheWorkingBlock) {
     EXPECT_EQ(TwoTone(*f.app).ToneB, 0);
 }
 
-TEST(TwoToneCodec, NameCharacterThatDoesNotFitFails) {
-    ImageFixtureApp f;
-    TwoTone(*f.app).Codes[3].Name = "A\xE9";
-    for (Tone5Code& five : f.app->model.gRadioData.Settings.Tone5.Codes) five.Empty = 1;
-    f.app->model.gRadioData.Settings.Tone5.Codes[0].Empty = 0;
-    SetCommDataBySignal(*f.app);
-    EXPECT_FALSE(f.app->image.gEncodeOK);
-    EXPECT_EQ(f.prompts.texts(),
-              std::vector<std::string>{test::EncoderFault("SetCommDataBy2ToneError", "2-Tone code 3, Name", true)});
-    EXPECT_EQ(f.At(0x0380), 0xFE);  // five-tone ran before it
-}
-
 TEST(TwoToneCodec, RandomModelsRoundTrip) {
     std::mt19937 rng(2);
     for (int round = 0; round < 20; ++round) {

@@ -17,6 +17,7 @@
 #include "loaded_byte_edits.h"
 #include "platform/prompts.h"
 #include "ui/common/code_list_grid.h"
+#include "ui/common/dialog_input.h"
 #include "ui/common/file_dialogs.h"
 #include "ui/common/grid_control.h"
 #include "ui/signalling/frm_commu_book.h"
@@ -329,18 +330,43 @@ TEST_F(FrmCommuBookTest, ExportThenImportGivesTheSameBook) {
     EXPECT_TRUE(prompts.shown().empty());
 }
 
+// Names read from the radio or an older file (halves of Chinese characters, Latin letters,
+// control bytes) leave by Export and come back by Import byte for byte, with no message, and
+// OK stores them so.
+TEST_F(FrmCommuBookTest, ExportThenImportKeepsLoadedNamesAsTheyCame) {
+    const std::string names[] = {"\xD6\xD0\x01" "AB", "CAF\xC9", std::string("\xAD\xA0\x80\xFF\x1F", 5)};
+    for (std::size_t k = 0; k < std::size(names); ++k) {
+        Book()[k].CallId = std::to_string(k + 1);
+        Book()[k].Name = names[k];
+    }
+    const std::string loaded = BookBytes();
+    Open();
+    const auto file = dir / "loaded.cb";
+    files.Answer(QString::fromStdString(file.string()));
+    QTest::mouseClick(dialog->CommandOutput, Qt::LeftButton);
+    EXPECT_EQ(ToHex(ReadFileBytes(file)), loaded);
+
+    Type(1, 2, "X");  // replaces the first name in the working copy
+    ClickCell(2, 1);
+    ASSERT_NE(EditBytes(), loaded);
+    files.Answer(QString::fromStdString(file.string()));
+    QTest::mouseClick(dialog->CommandInput, Qt::LeftButton);
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(EditBytes(), loaded);
+    for (std::size_t k = 0; k < std::size(names); ++k) {
+        EXPECT_EQ(dialog->MSFlexGrid1->textMatrix(static_cast<int>(k) + 1, 2), VisibleRecordText(names[k])) << k;
+    }
+    QTest::mouseClick(dialog->CommandOK, Qt::LeftButton);
+    EXPECT_EQ(BookBytes(), loaded);
+}
+
 TEST_F(FrmCommuBookTest, AFailedImportShowsTheMessageAndChangesNothing) {
     Book()[7].CallId = std::string_view("4\0   ", 5);
     Book()[7].Name = std::string_view("OLD\0   ", 7);
     BookTable spoilt = Book();
     spoilt[5].CallId = std::string_view("12A\0 ", 5);
-    BookTable latin = Book();
-    latin[9].CallId = std::string_view("9\0   ", 5);
-    latin[9].Name = "CAF\xC9";
     const auto shortFile = dir / "short.cb";
     const auto foreign = dir / "foreign.cb";
-    const auto latinNames = dir / "latin.cb";
-    WriteFileBytes(latinNames, EncodeBookFile(latin));
     const auto missing = dir / "missing.cb";
     std::vector<std::uint8_t> half = EncodeBookFile(spoilt);
     half.resize(700);
@@ -356,8 +382,6 @@ TEST_F(FrmCommuBookTest, AFailedImportShowsTheMessageAndChangesNothing) {
         {shortFile, FileError()},
         {missing, FileError()},
         {foreign, FileError() + "\n" + LangText(app, 3007) + " 5: Call ID"},
-        {latinNames, FileError() + "\nCommunication book entry 9, " + LangText(app, 1801) +
-                         ": holds a character that the radio cannot store."},
     };
     for (const Case& c : cases) {
         prompts.Clear();

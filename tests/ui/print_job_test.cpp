@@ -14,6 +14,7 @@
 #include "print/page_frame.h"
 #include "print/print_sections.h"
 #include "shipped_language_fixture.h"
+#include "ui/common/dialog_input.h"
 #include "ui/common/dialog_launcher.h"
 #include "ui/common/twips.h"
 #include "ui/main/frm_main.h"
@@ -148,6 +149,25 @@ TEST_F(PrintJobTest, TitleBlockPlacesTitleDateAndRowsAtTheirFractions) {
     ASSERT_NE(row, nullptr);
     EXPECT_NEAR(row->yMin - heading->yMin, 3 * line, 0.5);
     EXPECT_NEAR(page.Find("value0")->xMin, margin + w * 0.5, 0.5);
+}
+
+// The model name comes from the radio's reply as bytes; it prints one character a byte, as
+// every record text does (a byte with no letter of its own as its own character).
+TEST_F(PrintJobTest, TitleBlockPrintsTheRadiosModelNameOneCharacterAByte) {
+    const double kMargin = 6.35 / 25.4 * 72;
+    app.settings.gModelName = std::string("KT\x01" "38W\xD6", 7);
+    Tick({0});
+    ASSERT_TRUE(state->Command1Click());
+    const std::vector<PdfPage> pages = test::ReadPdf(Pdf());
+    ASSERT_EQ(pages.size(), 1u);
+    const PdfWord* model = pages[0].Find("Model");
+    ASSERT_NE(model, nullptr);
+    // The value starts at a quarter of the width; a glyph of another font starts a new word.
+    const double valueAt = kMargin + (pages[0].width - 2 * kMargin) * 0.25;
+    QString value;
+    for (const PdfWord& word : pages[0].LineOf(*model))
+        if (word.xMin >= valueAt - 0.5) value += word.text;
+    EXPECT_EQ(value, ui::VisibleRecordText(app.settings.gModelName));
 }
 
 TEST_F(PrintJobTest, RowsThatWouldReachTheFooterContinueOnANewPageWithTitleAndHeading) {

@@ -300,8 +300,8 @@ std::optional<std::string> FrmOptionState::CommandOK() {
     }
 
     // The texts as record bytes. The boxes refuse what the user puts in that the radio
-    // cannot store; a loaded text goes back as it came (hidden boxes included), and Write
-    // names it.
+    // cannot store; a loaded text goes back as it came (hidden boxes included), to the file and
+    // to the radio.
     std::string pass = RecordTextFromDisplay(Text("Text2").Text()).value_or(std::string());
     std::string power;
     for (int k = 0; k < 14; ++k) {

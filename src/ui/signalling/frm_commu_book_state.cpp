@@ -8,7 +8,6 @@
 #include "core/lang_texts.h"
 #include "core/record_text.h"
 #include "image/book_file.h"
-#include "image/codec_support.h"
 #include "image/codecs.h"
 
 namespace kt::ui {
@@ -112,10 +111,6 @@ bool FrmCommuBookState::Import(const std::string& file) {
         std::string text = LangPick(app_.texts, app_.texts.gMsgFileError);
         if (read.status == BookFileRead::Status::BadCallId)
             text += "\n" + LangText(app_, 3007) + " " + std::to_string(read.badEntry) + ": Call ID";
-        if (read.status == BookFileRead::Status::BadName) {
-            const EncodeFault fault{EncodePlace::BookEntry, read.badEntry, 1801, "Name", true};
-            text += "\n" + EncodeFaultText(app_, fault);
-        }
         ShowMessage(text);
         return false;
     }
