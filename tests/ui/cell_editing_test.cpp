@@ -643,6 +643,45 @@ TEST_F(CellEditingTest, FrequencyListEditor) {
     EXPECT_EQ(g2->textMatrix(1, 1), "");
 }
 
+// Each text editor of the grids keeps its length: what is typed or pasted beyond it is
+// refused, so what the editor shows is what its cell stores.
+TEST_F(CellEditingTest, TextEditorsTakeNoMoreThanTheirLength) {
+    AddChannels({Channel(1, "014550000")});
+    frmMain& w = Open();
+    struct Case {
+        const char* editor;
+        int length;
+        std::function<QLineEdit*()> open;
+    };
+    const Case cases[] = {
+        {"TextName", 7, [&] { EnterOn(1, kColName); return w.TextName; }},
+        {"TextFreRx", 9, [&] { EnterOn(1, kColRx); return w.TextFreRx; }},
+        {"TextFreTx", 9, [&] { EnterOn(1, kColTx); return w.TextFreTx; }},
+        {"Text2", 8, [&] {
+             w.SelectGridView(2);
+             w.grid(2)->setCurrentCell(1, 1);
+             return w.Text2;
+         }},
+    };
+    const QString digits = "1234567890123";  // every editor takes them
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.editor);
+        QLineEdit* box = c.open();
+        ASSERT_EQ(box->objectName(), c.editor);
+        ASSERT_TRUE(box->isVisible());
+        const QString before = box->text();
+        Type(box, digits);
+        EXPECT_EQ(box->text().toStdString(), digits.left(c.length).toStdString()) << "typed";
+        Type(box, "");
+        box->insert(digits);  // what a paste or a drop ends in
+        EXPECT_EQ(box->text().toStdString(), digits.left(c.length).toStdString()) << "pasted";
+        Type(box, "99");
+        box->insert(digits);
+        EXPECT_EQ(box->text().toStdString(), ("99" + digits.left(c.length - 2)).toStdString()) << "pasted after two typed";
+        Type(box, before);  // left as it was
+    }
+}
+
 // A loaded byte with no letter of its own in the name editor of the grid: each kind of edit
 // takes it whole, and Enter stores exactly the bytes shown.
 TEST_F(CellEditingTest, EveryEditOverALoadedByteInTheNameEditorTakesItWhole) {

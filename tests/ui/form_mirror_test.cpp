@@ -251,6 +251,51 @@ TEST(DialogInput, PasteDropAndSelectionPasteKeepOnlyTheBoxCharacters) {
     EXPECT_EQ(box->findChildren<QValidator*>().size(), 1);
 }
 
+// Undo and redo put back the box's own earlier texts, a loaded character too, without a
+// word; after them the rules judge again. A box given other rules in between (a grid editor
+// moved to a column of other characters) takes back only what its rules take.
+TEST(DialogInput, UndoAndRedoBringBackOnlyTheBoxsOwnTexts) {
+    QDialog window;
+    auto* box = new QLineEdit(&window);
+    int refused = 0;
+    BoxInput name{RadioNameChar};
+    name.maxLength = 4;
+    name.refusedNonAscii = [&refused] { ++refused; };
+    InstallBoxInput(box, name);
+    window.show();
+    box->setFocus();
+    const QString loaded = QString::fromUtf8("A\ue001B");
+    SetBoxTextByCode(box, loaded);
+    box->setCursorPosition(2);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), loaded);
+    EXPECT_EQ(refused, 0);
+    box->end(false);
+    box->insert(QString::fromUtf8("\u00e9CD"));
+    EXPECT_EQ(box->text(), loaded + "C");
+    EXPECT_EQ(refused, 1);
+
+    InstallBoxInput(box, BoxInput{HexChar});
+    SetBoxTextByCode(box, "");
+    QTest::keyClicks(box, "A");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(box->text(), "");
+    InstallBoxInput(box, BoxInput{DigitChar});
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "");
+
+    InstallBoxInput(box, BoxInput{HexChar});
+    SetBoxTextByCode(box, "1");
+    box->end(false);
+    QTest::keyClicks(box, "B");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    InstallBoxInput(box, BoxInput{DigitChar});
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "1");
+}
+
 // A label set from a language file or a record: plain text, sized to its caption, its end a
 // fixed gap left of its control, also after the caption changes.
 TEST(DialogInput, AnchoredLabelsFollowTheirCaption) {

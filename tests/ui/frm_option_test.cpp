@@ -494,8 +494,9 @@ TEST_F(FrmOptionTest, LeavingOrEditingABoxWithALoadedCharacterSaysNothing) {
 
 // A loaded byte with no letter of its own, in a power-on box (one character) and in the
 // password (longer): each kind of edit takes it whole, and OK stores exactly the bytes shown,
-// the rest of the text where it was. The case: End, Backspace in the first box of
-// 0x01 "elcomeABCDEFG" stores a blank there and "elcomeABCDEFG" after it.
+// the rest of the text where it was, and an undo says nothing. A case in point: End,
+// Backspace in the first box of 0x01 "elcomeABCDEFG" stores a blank there and
+// "elcomeABCDEFG" after it.
 TEST_F(FrmOptionTest, EveryEditOverALoadedByteTakesItWhole) {
     for (const test::LoadedByteEdit& edit : test::LoadedByteEdits()) {
         SCOPED_TRACE(edit.name);
@@ -505,14 +506,21 @@ TEST_F(FrmOptionTest, EveryEditOverALoadedByteTakesItWhole) {
         FrmOption dialog(app);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
+        prompts.Clear();
         if (edit.single) {
             auto* first = Find<QLineEdit>(dialog, "Text1_0");
             first->setFocus(Qt::TabFocusReason);
             test::ApplyLoadedByteEdit(first, edit, test::kLoadedSingle);
         }
+        // Undo in a masked password only empties it, as in any password box.
+        if (edit.undoes) Click(dialog, FrmOptionState::kShowPassWord);
         auto* pass = Find<QLineEdit>(dialog, "Text2");
         pass->setFocus(Qt::TabFocusReason);
         test::ApplyLoadedByteEdit(pass, edit, test::kLoadedLonger);
+        QCoreApplication::processEvents();
+        if (edit.undoes) {
+            EXPECT_TRUE(prompts.texts().empty());  // nothing was typed beyond what the radio takes
+        }
         Click(dialog, "CommandOK");
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         const std::string single = edit.single.value_or(test::kLoadedSingle);

@@ -27,9 +27,15 @@ struct LoadedByteEdit {
     void (*run)(QLineEdit* box, int at);  // `at`: where the byte stands in the box
     std::string longer;                   // the longer box's bytes afterwards
     std::optional<std::string> single;    // the one-character box's; none where the edit needs neighbours
+    bool undoes = false;                  // ends in undo or redo keys
 };
 
 inline void TypeSeven(QLineEdit* box) { QTest::keyClicks(box, "7"); }
+inline void Undo(QLineEdit* box) { QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); }
+inline void BackspaceAfter(QLineEdit* box, int at) {
+    box->setCursorPosition(at + 1);
+    QTest::keyClick(box, Qt::Key_Backspace);
+}
 
 inline const std::vector<LoadedByteEdit>& LoadedByteEdits() {
     static const std::vector<LoadedByteEdit> edits = {
@@ -82,6 +88,52 @@ inline const std::vector<LoadedByteEdit>& LoadedByteEdits() {
              box->insert(QString(QChar(static_cast<char16_t>(ShownCharOfByte(0x01)))));
          },
          kLoadedLonger, kLoadedSingle},
+        // Undo puts back what an edit took, the byte too; only what an edit adds is judged.
+        {"Backspace after it, undone",
+         [](QLineEdit* box, int at) {
+             BackspaceAfter(box, at);
+             Undo(box);
+         },
+         kLoadedLonger, kLoadedSingle, true},
+        {"Delete before it, undone",
+         [](QLineEdit* box, int at) {
+             box->setCursorPosition(at);
+             QTest::keyClick(box, Qt::Key_Delete);
+             Undo(box);
+         },
+         kLoadedLonger, kLoadedSingle, true},
+        {"typed over it, undone",
+         [](QLineEdit* box, int at) {
+             box->setSelection(at, 1);
+             TypeSeven(box);
+             Undo(box);
+         },
+         kLoadedLonger, kLoadedSingle, true},
+        {"Backspace after it, undone and redone by each redo key",
+         [](QLineEdit* box, int at) {
+             BackspaceAfter(box, at);
+             Undo(box);
+             QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+             Undo(box);
+             QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         "1245", "", true},
+        {"Backspace after it, typed past a full box, each step undone",  // a refused key keeps the steps before it
+         [](QLineEdit* box, int at) {
+             BackspaceAfter(box, at);
+             QTest::keyClicks(box, QString(16, u'7'));
+             Undo(box);
+             Undo(box);
+         },
+         kLoadedLonger, kLoadedSingle, true},
+        {"Backspace after it, a small letter typed, each step undone",  // taken as a capital where the box wants one
+         [](QLineEdit* box, int at) {
+             BackspaceAfter(box, at);
+             QTest::keyClicks(box, "a");
+             Undo(box);
+             Undo(box);
+         },
+         kLoadedLonger, kLoadedSingle, true},
     };
     return edits;
 }

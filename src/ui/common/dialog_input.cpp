@@ -56,11 +56,21 @@ bool IsClipboardKey(QKeyEvent* e) {
 // not take), and it stays as it was.
 class BoxValidator final : public QValidator {
 public:
-    BoxValidator(BoxInput input, QString held, QObject* parent)
-        : QValidator(parent), input_(std::move(input)), held_(std::move(held)) {}
+    BoxValidator(BoxInput input, QString held, QLineEdit* box)
+        : QValidator(box), input_(std::move(input)), held_(held), set_(std::move(held)), box_(box) {}
 
     // The text the box holds now, set by the program.
-    void Hold(const QString& text) const { held_ = text; }
+    void Hold(const QString& text) const {
+        held_ = text;
+        set_ = text;
+    }
+    // Runs the box's undo or redo. They bring back the box's own earlier texts, each judged
+    // when it was made, and a loaded byte an edit took: these pass without a word.
+    void Replay(bool undo) const {
+        replaying_ = true;
+        undo ? box_->undo() : box_->redo();
+        replaying_ = false;
+    }
     // The limit the box was given (SetBoxMaxLength), else the rules' own.
     int Limit() const { return boxLimit_ > 0 ? boxLimit_ : input_.maxLength; }
     int BoxLimit() const { return boxLimit_; }
@@ -79,17 +89,30 @@ public:
         const qsizetype headMax = std::min(text.size(), held_.size()) - tail;
         while (head < headMax && text[head] == held_[head]) ++head;
         const QString added = text.mid(head, text.size() - head - tail);
+        const QString addedBeforeCursor = added.left(std::max<qsizetype>(cursor - head, 0));
 
-        QString kept = FilterBoxText(input_, added);
-        if (input_.refusedNonAscii && RefusesNonAscii(added)) input_.refusedNonAscii();
-        qsizetype keptBeforeCursor = FilterBoxText(input_, added.left(std::max<qsizetype>(cursor - head, 0))).size();
-        if (const int limit = Limit(); limit > 0) {
-            // A full box takes nothing more; a paste takes as much as fits.
-            const qsizetype room = std::max<qsizetype>(limit - head - tail, 0);
-            kept.truncate(room);
-            keptBeforeCursor = std::min(keptBeforeCursor, room);
+        QString kept;
+        qsizetype keptBeforeCursor = 0;
+        if (replaying_) {
+            // Only the box's rules changing in between could bring back something else.
+            kept = PutBack(added);
+            keptBeforeCursor = PutBack(addedBeforeCursor).size();
+        } else {
+            kept = FilterBoxText(input_, added);
+            if (input_.refusedNonAscii && RefusesNonAscii(added)) input_.refusedNonAscii();
+            keptBeforeCursor = FilterBoxText(input_, addedBeforeCursor).size();
+            if (const int limit = Limit(); limit > 0) {
+                // A full box takes nothing more; a paste takes as much as fits.
+                const qsizetype room = std::max<qsizetype>(limit - head - tail, 0);
+                kept.truncate(room);
+                keptBeforeCursor = std::min(keptBeforeCursor, room);
+            }
         }
         const QString result = text.left(head) + kept + text.right(tail);
+        // An edit that changes nothing once judged (a key in a full box) is dropped by the box
+        // itself, which keeps the undo steps before it; a text set in its place would clear
+        // them. Only an edit in progress has an undo step: a text set by code has none.
+        if (result == held_ && !replaying_ && box_->isUndoAvailable()) return Invalid;
         pos = static_cast<int>(cursor <= head ? cursor : head + keptBeforeCursor);
         text = result;
         held_ = result;
@@ -102,13 +125,27 @@ private:
             if (c.unicode() > 127 && !Takes(input_, input_.upperCase ? c.toUpper().unicode() : c.unicode())) return true;
         return false;
     }
+    // What an undo or redo may bring back: what the rules take as it is, and what the program
+    // set.
+    QString PutBack(const QString& added) const {
+        QString out;
+        for (const QChar c : added)
+            if (set_.contains(c) || FilterBoxText(input_, QString(c)) == QString(c)) out.append(c);
+        return out;
+    }
 
     BoxInput input_;
     mutable QString held_;
+    mutable QString set_;  // the text the program set last
     mutable int boxLimit_ = 0;
+    mutable bool replaying_ = false;
+    QLineEdit* box_;
 };
 
 const BoxValidator* RulesOf(const QLineEdit* box) { return dynamic_cast<const BoxValidator*>(box->validator()); }
+
+// The limit SetBoxMaxLength gave a box, kept for rules installed after it.
+constexpr const char* kBoxLimit = "ktBoxLimit";
 
 class BoxFilter final : public QObject {
 public:
@@ -131,6 +168,13 @@ protected:
             case QEvent::KeyPress: {
                 auto* e = static_cast<QKeyEvent*>(event);
                 if (input_.blockClipboardKeys && IsClipboardKey(e)) return true;
+                const bool undo = e->matches(QKeySequence::Undo);
+                if (undo || e->matches(QKeySequence::Redo)) {
+                    const BoxValidator* rules = RulesOf(box_);
+                    if (rules == nullptr) break;
+                    if (!box_->isReadOnly()) rules->Replay(undo);
+                    return true;
+                }
                 const QString text = e->text();
                 // Alt+letter is a mnemonic, never a character of the box (Ctrl+Alt is AltGr
                 // on some systems and types characters).
@@ -146,6 +190,13 @@ protected:
                         if (input_.refusedNonAscii && code > 127) input_.refusedNonAscii();
                         return true;
                     }
+                }
+                // Typed in upper case already: a text the rules change clears the box's undo
+                // steps.
+                const bool lower = std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+                if (input_.upperCase && lower && !box_->isReadOnly()) {
+                    box_->insert(FilterBoxText(input_, text));
+                    return true;
                 }
                 break;
             }
@@ -235,10 +286,15 @@ void InstallBoxInput(QLineEdit* box, const BoxInput& input) {
     box->installEventFilter(filter);
     QValidator* old = const_cast<QValidator*>(box->validator());
     auto* validator = new BoxValidator(input, box->text(), box);
-    if (const BoxValidator* rules = RulesOf(box)) validator->SetBoxLimit(rules->BoxLimit());  // new rules, same box
+    // New rules keep the limit the box was given, also one given before it had rules.
+    const BoxValidator* rules = RulesOf(box);
+    const int boxLimit = rules != nullptr ? rules->BoxLimit() : box->property(kBoxLimit).toInt();
+    validator->SetBoxLimit(boxLimit);
     box->setValidator(validator);
     if (old != nullptr && old->parent() == box) delete old;
-    if (input.maxLength > 0) box->setMaxLength(32767);  // the validator keeps the limit
+    // The validator keeps the limit. Setting the box's own one sets its text again, which
+    // clears its undo steps: only on a change.
+    if ((input.maxLength > 0 || boxLimit > 0) && box->maxLength() != 32767) box->setMaxLength(32767);
     box->setContextMenuPolicy(Qt::NoContextMenu);
     if (input.hookContextMenu) HookTextMenu(box);
 }
@@ -246,6 +302,7 @@ void InstallBoxInput(QLineEdit* box, const BoxInput& input) {
 void SetBoxMaxLength(QLineEdit* box, int limit, const QString& shown) {
     if (box == nullptr) return;
     limit = std::max(limit, 0);
+    box->setProperty(kBoxLimit, limit);
     if (const BoxValidator* rules = RulesOf(box)) {
         rules->SetBoxLimit(limit);
         limit = 0;

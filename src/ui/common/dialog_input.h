@@ -4,6 +4,8 @@
 //   dropped, middle-click pasted or from an input method (a validator drops the rest).
 // - Boxes may upper-case what they take, swallow the clipboard keys and select their whole
 //   text when they take the focus.
+// - Undo and redo (their keys) put back the box's own earlier texts, a loaded character an
+//   edit took included, without a word; they never bring in what was refused.
 // - Enter moves the focus on as Tab does, in boxes, lists, check boxes and buttons, after an
 //   optional rule (a box that normalises its text first); no button acts on Enter.
 // - A value shown read-only is readable and out of the keyboard's way.
@@ -49,9 +51,10 @@ struct BoxInput {
     std::function<void()> refusedNonAscii{};
 };
 
-// Installs the rules on the box. Idempotent per box (a second call replaces the rules).
-// The rules judge what an edit adds (typed, pasted, dropped); what the box held before
-// stays as it was, also characters the rules would not take.
+// Installs the rules on the box. Idempotent per box (a second call replaces the rules); a
+// limit the box was given (SetBoxMaxLength) stays. The rules judge what an edit adds (typed,
+// pasted, dropped); what the box held before stays as it was, also characters the rules
+// would not take.
 void InstallBoxInput(QLineEdit* box, const BoxInput& input);
 // The box takes at most `limit` characters (0: no limit). A box with rules counts them
 // after its rules, so a paste or a drop takes as much of what passes as fits. `shown`, the
