@@ -360,6 +360,13 @@ TEST_F(FrmOptionTest, PowerOnBoxesTakeOneCharacterAndMoveOn) {
     EXPECT_EQ(box2->text(), "A");
     EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(dialog, "Text1_3"));
     EXPECT_EQ(dialog.state().Text("Text1_2").Text(), "A");
+    // In a full box with nothing selected the character changes nothing, and the focus moves on.
+    box2->setFocus();
+    box2->deselect();
+    box2->end(false);
+    QTest::keyClicks(box2, "Z");
+    EXPECT_EQ(box2->text(), "A");
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(dialog, "Text1_3"));
 
     // A character the radio cannot store (from 0x80 up: Latin or Chinese) is refused at once
     // with a message naming the field; the focus stays.

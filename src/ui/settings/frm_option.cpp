@@ -4,12 +4,15 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "core/app.h"
 #include "core/record_text.h"
@@ -29,6 +32,29 @@ public:
         if (!colour.isValid()) return std::nullopt;
         return colour;
     }
+};
+
+// A character a power-on box takes moves the focus on also when the box is full and nothing in
+// it is selected: the key changes nothing there, but typing still walks along the boxes.
+class MoveOnWhenFull : public QObject {
+public:
+    MoveOnWhenFull(QLineEdit* box, std::function<void()> moveOn) : QObject(box), moveOn_(std::move(moveOn)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box == nullptr || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.size() != 1 || !RadioNameChar(text.front().unicode())) return false;
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return false;
+        if (box->text().isEmpty() || box->hasSelectedText()) return false;  // one character a box
+        moveOn_();
+        return true;
+    }
+
+private:
+    std::function<void()> moveOn_;
 };
 
 // Layout, in twips.
@@ -93,6 +119,7 @@ void FrmOption::Build() {
         input.selectAllOnFocus = true;
         InstallBoxInput(box, input);
         // Typing fills the boxes one after another.
+        box->installEventFilter(new MoveOnWhenFull(box, [this] { focusNextChild(); }));
         connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
             if (!text.isEmpty() && IsRadioTextInput(text.front().unicode())) focusNextChild();
         });
