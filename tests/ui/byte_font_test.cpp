@@ -1,68 +1,79 @@
-// The font the program builds for bytes with no letter of their own: every such byte is a
-// glyph of its own in both languages' fonts, so a user sees which byte a text holds.
+// The bytes on screen: every byte a visible character of its own in both languages' fonts.
 #include <gtest/gtest.h>
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
-#include <QRawFont>
+#include <QLineEdit>
+
 #include <map>
+#include <string>
 
 #include "core/record_text.h"
-#include "ui/common/byte_font.h"
+#include "shipped_language_fixture.h"
 #include "ui/common/dialog_input.h"
+#include "ui/common/language.h"
 
 namespace kt::ui {
 namespace {
 
-QImage Drawn(const QFont& font, QChar c) {
-    QImage image(64, 64, QImage::Format_Grayscale8);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(0, 0, 64, 64), Qt::AlignCenter, QString(c));
-    return image;
-}
+QString Shown(const std::string& bytes) { return QString::fromStdString(RecordTextForDisplay(bytes)); }
+QString ShownByte(int b) { return Shown(std::string(1, static_cast<char>(b))); }
 
-int Ink(const QImage& image) {
-    int dark = 0;
+// A name box of a dialog in the program's font of a language, as wide as it needs.
+struct NameBox {
+    explicit NameBox(const QFont& font) {
+        box.setFont(font);
+        box.resize(200, QFontMetrics(font).height() + 8);
+    }
+    QImage Drawn(const QString& text) {
+        box.setText(text);
+        box.setCursorPosition(0);
+        return box.grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    }
+    QLineEdit box;
+};
+
+long Ink(const QImage& image) {
+    long ink = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    return dark;
+        for (int x = 0; x < image.width(); ++x) ink += 255 - image.constScanLine(y)[x];
+    return ink;
 }
 
-TEST(ByteFont, EveryByteWithoutALetterIsAGlyphOfItsOwnInBothLanguagesFonts) {
-    ASSERT_FALSE(EnsureByteGlyphFont().isEmpty());
-    const QRawFont raw = QRawFont(ByteGlyphFontData(), 40);
-    ASSERT_TRUE(raw.isValid());
-    for (const char* family : {"Arial", "WenQuanYi Micro Hei"}) {
-        SCOPED_TRACE(family);
-        QFont font(family);
-        font.setPixelSize(40);
-        const QFontMetrics metrics(font);
-        std::map<QByteArray, int> seen;  // drawn pixels -> byte
-        int glyphs = 0;
+QByteArray Pixels(const QImage& image) {
+    return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+}
+
+class ByteFontTest : public test::ShippedLanguageFixture {};
+
+// A no-break space looks like a blank and a soft hyphen like "-" alone and like nothing
+// between letters; every byte but the blank draws ink of its own, unlike any other byte,
+// between two letters and alone in a box of one character.
+TEST_F(ByteFontTest, EveryByteIsAVisibleCharacterUnlikeAnyOtherInBothLanguages) {
+    constexpr long kSomeInk = 255;  // a whole pixel's worth; a "." has 1.6
+    for (int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        SetLanguage(app.texts, lang);
+        NameBox name(ProgramFont(app));
+        const long between = Ink(name.Drawn("AB"));
+        const long empty = Ink(name.Drawn(""));
+        std::map<QByteArray, int> lines;  // drawn pixels -> byte
+        std::map<QByteArray, int> singles;
         for (int b = 0; b < 256; ++b) {
-            const auto byte = static_cast<unsigned char>(b);
-            if (HasOwnLetter(byte)) continue;
-            ++glyphs;
-            const QChar c(static_cast<char16_t>(ShownCharOfByte(byte)));
-            EXPECT_TRUE(raw.supportsCharacter(c)) << b;
-            EXPECT_TRUE(metrics.inFont(c)) << b;
-            // Not wider than a "W", so it fits where a letter does.
-            EXPECT_LE(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QChar('W')) + 1) << b;
-            const QImage image = Drawn(font, c);
-            EXPECT_GT(Ink(image), 100) << b;
-            const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-            const auto [it, fresh] = seen.emplace(pixels, b);
-            EXPECT_TRUE(fresh) << b << " looks like " << it->second;
+            const QImage line = name.Drawn("A" + ShownByte(b) + "B");
+            const QImage single = name.Drawn(ShownByte(b));
+            if (b != ' ') {
+                EXPECT_GE(Ink(line) - between, kSomeInk) << "between letters, byte " << b;
+                EXPECT_GE(Ink(single) - empty, kSomeInk) << "alone, byte " << b;
+            }
+            const auto [seenLine, newLine] = lines.emplace(Pixels(line), b);
+            EXPECT_TRUE(newLine) << "between letters, byte " << b << " looks like " << seenLine->second;
+            const auto [seenSingle, newSingle] = singles.emplace(Pixels(single), b);
+            EXPECT_TRUE(newSingle) << "alone, byte " << b << " looks like " << seenSingle->second;
         }
-        EXPECT_EQ(glyphs, 65);
     }
     // A text keeps one character a byte on screen.
-    EXPECT_EQ(VisibleRecordText(std::string("\x01" "elcome\x85", 8)).size(), 8);
+    EXPECT_EQ(VisibleRecordText(std::string("\x01" "elcome\x85\xA0\xAD", 10)).size(), 10);
 }
 
 }  // namespace
