@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
@@ -250,12 +251,18 @@ TEST_F(ByteDigitsTest, ReadableAt150And200PercentDisplayScale) {
     }
 }
 
-// A line holding a box is no taller than one without, in either language's font.
-TEST_F(ByteFontTest, ALineHoldingABoxIsNoTaller) {
+// The byte glyphs change nothing else: a text in the program's font keeps the language's face
+// and its measures, and a line holding a box is no taller than one without.
+TEST_F(ByteFontTest, TextsKeepTheLanguagesFaceAndLineHeight) {
     for (int lang : {1, 2}) {
         SCOPED_TRACE(lang);
         SetLanguage(app.texts, lang);
         const QFont font = ProgramFont(app);
+        const QFont plain(font.family(), font.pointSize());
+        EXPECT_EQ(QFontInfo(font).family().toStdString(), QFontInfo(plain).family().toStdString());
+        const QString sample = QString::fromUtf8("Wg 9 \u4FE1\u9053");
+        EXPECT_EQ(QFontMetricsF(font).height(), QFontMetricsF(plain).height());
+        EXPECT_EQ(QFontMetricsF(font).horizontalAdvance(sample), QFontMetricsF(plain).horizontalAdvance(sample));
         const auto line = [&](const QString& text) {
             QTextLayout layout(text, font);
             layout.beginLayout();

@@ -1,6 +1,7 @@
 #include "ui/common/byte_font.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
@@ -147,6 +148,25 @@ QString EnsureByteGlyphFont() {
         return families.front();
     }();
     return family;
+}
+
+QFont WithByteGlyphs(QFont font) {
+    const QString bytes = EnsureByteGlyphFont();
+    if (bytes.isEmpty()) return font;
+    QStringList families = font.families();
+    families.removeAll(bytes);
+    QString family = families.value(0, font.family());
+    QFont alone(font);
+    if (!family.isEmpty()) alone.setFamily(family);
+    const QString face = QFontInfo(alone).family();
+    if (family.isEmpty()) family = face;
+    // Qt takes a family it cannot find by its name as absent and goes on to the next in
+    // the list: without the face, the byte font would set the line height.
+    QStringList list{family};
+    if (face != family) list << face;
+    list << bytes;
+    font.setFamilies(list);
+    return font;
 }
 
 }  // namespace kt::ui
