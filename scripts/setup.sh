@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6serialport6 qt6-qpa-plugins
-      libgl-dev libglx-dev
+      libgl-dev libglx-dev libfontconfig-dev
       libgtest-dev libgmock-dev googletest libbenchmark-dev
       xvfb xauth xdotool fonts-wqy-microhei fonts-liberation2 poppler-utils
       qt6-translations-l10n  # Qt's own buttons and dialogs in Chinese

@@ -35,7 +35,7 @@ int ByteOfShownChar(char32_t cp) {
 
 }  // namespace
 
-bool HasOwnLetter(unsigned char b) { return (b >= 0x20 && b < 0x7F) || b >= 0xA0; }
+bool HasOwnLetter(unsigned char b) { return (b >= 0x20 && b < 0x7F) || (b > 0xA0 && b != 0xAD); }
 
 char32_t ShownCharOfByte(unsigned char b) { return HasOwnLetter(b) ? char32_t{b} : kByteCharBase + b; }
 

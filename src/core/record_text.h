@@ -9,10 +9,10 @@
 namespace kt {
 
 // Each byte is one character on screen, so a box edits it whole and stores exactly the
-// bytes it shows. Printable ASCII shows as itself and 0xA0-0xFF as the Latin-1 letter of
-// that code. A byte with no letter of its own (below 32, 127, 0x80-0x9F) shows as the private
-// character kByteCharBase + byte, which the program's byte font draws as its hex value in a
-// box. The result is UTF-8.
+// bytes it shows. Printable ASCII shows as itself and 0xA1-0xFF (but 0xAD) as the Latin-1
+// letter of that code. A byte with no letter of its own (below 32, 127, 0x80-0xA0, 0xAD)
+// shows as the private character kByteCharBase + byte, which the program's byte font draws as
+// its hex value in a box. The result is UTF-8.
 std::string RecordTextForDisplay(std::string_view bytes);
 
 // A shown text (UTF-8) back to record bytes, one byte a character, by the same rule; a
@@ -21,7 +21,9 @@ std::string RecordTextForDisplay(std::string_view bytes);
 std::optional<std::string> RecordTextFromDisplay(std::string_view utf8);
 
 inline constexpr char32_t kByteCharBase = 0xE000;
-// Whether a byte shows as a letter of its own (printable ASCII and 0xA0-0xFF).
+// Whether a byte shows as a letter of its own (printable ASCII and 0xA1-0xFF but 0xAD). The
+// no-break space 0xA0 looks like a blank and the soft hyphen 0xAD like "-" or nothing at all,
+// so both show as boxes: every byte but the blank is visible and unlike any other.
 bool HasOwnLetter(unsigned char b);
 // The character a byte shows as.
 char32_t ShownCharOfByte(unsigned char b);

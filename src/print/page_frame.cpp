@@ -27,7 +27,7 @@ PageFrame::PageFrame(const App& app, QPrinter& printer, PrinterSeam& seam)
     // Arial metrics (Liberation Sans on Linux), as on the printers the layout was made for;
     // Chinese falls back to the system's CJK face.
     font_.setFamily("Arial");
-    ui::EnsureByteGlyphFont();
+    font_ = ui::WithByteGlyphs(font_);
     SetFontSize(10);
 }
 

@@ -137,6 +137,8 @@ TEST(RecordText, ShowsEveryByteAsOneCharacterOfItsOwn) {
         {"\xFF\xFF", "\xC3\xBF\xC3\xBF"},                      // erased bytes: two "ÿ", not lost
         {"\xE9", "\xC3\xA9"},
         {"\x85\x7F", "\xEE\x82\x85\xEE\x81\xBF"},            // U+E085, U+E07F
+        {"\xA0\xA1", "\xEE\x82\xA0\xC2\xA1"},                // no-break space U+E0A0, then the letter
+        {"-\xAD", "-\xEE\x82\xAD"},                              // soft hyphen U+E0AD, unlike "-"
         {"a\\x41", "a\\x41"},                                    // typed or loaded, it stays as it is
         {"<b>", "<b>"},
     };

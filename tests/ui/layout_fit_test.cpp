@@ -46,7 +46,8 @@ namespace {
 
 // A full table whose rows between them hold the widest text of every column.
 void FillWidest(App& app) {
-    const char* names[] = {"WWWWWWW", "MMMMMMM", "0000000"};
+    // The last: seven bytes with no letter of their own, each shown as a box.
+    const char* names[] = {"WWWWWWW", "MMMMMMM", "0000000", "\x80\x88\x8B\x8D\xA0\xAD\x9F"};
     for (int i = 0; i < static_cast<int>(kMaxChannels); ++i) {
         ChannelInfo ch{};
         ch.ChannelNo = static_cast<std::int16_t>(i + 1);
@@ -54,7 +55,7 @@ void FillWidest(App& app) {
         ch.RxFreq = i % 2 ? "043999375" : "017399375";
         ch.Offset = "000760000";
         ch.OffsetDir = static_cast<std::int16_t>(1 + i % 2);
-        ch.Name = names[i % 3];
+        ch.Name = names[i % std::size(names)];
         ch.Step = static_cast<std::int16_t>(i % 10);
         ch.Bandwidth = static_cast<std::int16_t>(i % 3);
         ch.Power = static_cast<std::int16_t>(i % 4);

@@ -1,14 +1,18 @@
 #include "ui/common/byte_font.h"
 
-#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
+
+#include <fontconfig/fontconfig.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/record_text.h"
+#include "ui/common/rect_font.h"
 
 namespace kt::ui {
 
@@ -16,335 +20,122 @@ namespace {
 
 constexpr char kFamily[] = "KT_38W_CP Bytes";
 
-// Glyph geometry in font units (1000 to the em): two 3x5-pixel hex digits in a box about as
-// tall as a capital letter.
-constexpr int kUnitsPerEm = 1000;
-constexpr int kPixel = 80;
-constexpr int kBoxLeft = 50;
-constexpr int kBoxRight = 810;
-constexpr int kBoxBottom = 0;
-constexpr int kBoxTop = 700;
-constexpr int kStroke = 50;
-constexpr int kDigitsLeft = 150;  // then digit, one pixel's gap, digit: 7 pixels
-constexpr int kDigitsTop = 550;   // 5 pixels down to 150
-constexpr int kAdvance = 860;
+// Drawn for the normal size, 9 pt at 96 dpi: 12 pixels to the em, a pixel 100 units. A box
+// is 11 x 11 pixels, from a pixel below the baseline up, as wide as its advance (a "W" is
+// 11.3): a one-pixel frame, a pixel of room, two digits of 3 x 7 pixels one pixel apart.
+constexpr int kUnitsPerEm = 1200;
+constexpr int kPixel = 100;
+constexpr int kColumns = 11;
+constexpr int kRows = 11;
+constexpr int kDigitRows = kRows - 4;
+constexpr int kTop = (kRows - 1) * kPixel;  // above the baseline
+// Where the columns begin and end across. Hinted at the normal size, every edge rounds to its
+// whole pixel (0, 100, ..., 1100). Unhinted - Qt neither hints nor keeps glyphs on whole
+// pixels at 150 % and 200 % display scale - the digits' upright strokes are 1.25 pixels wide
+// and the room beside them narrower, so a stroke covers a whole device pixel wherever it
+// falls (1.875 device pixels at 150 %).
+constexpr std::array<int, kColumns + 1> kColumnEdges{0, 100, 167, 292, 392, 517, 583, 708, 808, 933, 1000, 1100};
 
-// 3x5 pixel hex digits, top row first, the left pixel the highest bit.
-constexpr std::array<std::array<std::uint8_t, 5>, 16> kDigits{{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7},  // 0 1 2 3
-    {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1},  // 4 5 6 7
-    {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {2, 5, 7, 5, 5}, {6, 5, 6, 5, 6},  // 8 9 A B
-    {3, 4, 4, 4, 3}, {6, 5, 5, 5, 6}, {7, 4, 7, 4, 7}, {7, 4, 7, 4, 4},  // C D E F
-}};
+// The hex digits as a seven-segment display shows them, b and d in small letters: no two look
+// alike, not 8 and B nor 0 and D. Bits a (top), b (upper right), c (lower right), d (bottom),
+// e (lower left), f (upper left), g (middle).
+constexpr std::array<std::uint8_t, 16> kSegments{0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,
+                                                 0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71};
 
-struct Point {
-    int x;
-    int y;
-};
-using Contour = std::array<Point, 4>;
-
-// TrueType fills by the non-zero rule: a clockwise rectangle is ink, a counter-clockwise
-// one inside it a hole.
-Contour Clockwise(int x0, int y0, int x1, int y1) { return {{{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}}; }
-Contour CounterClockwise(int x0, int y0, int x1, int y1) { return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}; }
-
-std::vector<Contour> ByteGlyph(unsigned char byte) {
-    std::vector<Contour> contours{Clockwise(kBoxLeft, kBoxBottom, kBoxRight, kBoxTop),
-                                  CounterClockwise(kBoxLeft + kStroke, kBoxBottom + kStroke, kBoxRight - kStroke,
-                                                   kBoxTop - kStroke)};
-    const int digits[2] = {byte >> 4, byte & 15};
-    for (int d = 0; d < 2; ++d) {
-        const int left = kDigitsLeft + d * 4 * kPixel;
-        for (int row = 0; row < 5; ++row) {
-            const std::uint8_t bits = kDigits[static_cast<std::size_t>(digits[d])][static_cast<std::size_t>(row)];
-            const int top = kDigitsTop - row * kPixel;
-            // One rectangle for each run of pixels in the row.
-            for (int col = 0; col < 3;) {
-                if ((bits & (4 >> col)) == 0) {
-                    ++col;
-                    continue;
-                }
-                int end = col;
-                while (end < 3 && (bits & (4 >> end)) != 0) ++end;
-                contours.push_back(Clockwise(left + col * kPixel, top - kPixel, left + end * kPixel, top));
-                col = end;
-            }
-        }
-    }
-    return contours;
-}
-
-class Writer {
-public:
-    void U8(unsigned v) { bytes.push_back(static_cast<char>(v & 0xFF)); }
-    void U16(unsigned v) {
-        U8(v >> 8);
-        U8(v);
-    }
-    void I16(int v) { U16(static_cast<unsigned>(v) & 0xFFFF); }
-    void U32(std::uint32_t v) {
-        U16(v >> 16);
-        U16(v & 0xFFFF);
-    }
-    void Tag(const char* tag) {
-        for (int i = 0; i < 4; ++i) U8(static_cast<unsigned char>(tag[i]));
-    }
-    void Pad4() {
-        while (bytes.size() % 4 != 0) U8(0);
-    }
-    QByteArray bytes;
-};
-
-std::uint32_t CheckSum(const QByteArray& data) {
-    std::uint32_t sum = 0;
-    for (qsizetype i = 0; i < data.size(); i += 4) {
-        std::uint32_t word = 0;
-        for (qsizetype k = 0; k < 4; ++k)
-            word = (word << 8) | (i + k < data.size() ? static_cast<unsigned char>(data[i + k]) : 0u);
-        sum += word;
-    }
-    return sum;
-}
-
-// The bytes that have no letter of their own, in glyph order (glyph 0 is the empty .notdef).
-std::vector<unsigned char> GlyphBytes() {
-    std::vector<unsigned char> bytes;
-    for (int b = 0; b < 256; ++b)
-        if (!HasOwnLetter(static_cast<unsigned char>(b))) bytes.push_back(static_cast<unsigned char>(b));
-    return bytes;
-}
-
-QByteArray Glyf(const std::vector<unsigned char>& bytes, std::vector<std::uint32_t>& offsets, int& maxPoints,
-                int& maxContours) {
-    Writer w;
-    offsets.push_back(0);
-    offsets.push_back(0);  // .notdef: no outline
-    for (const unsigned char byte : bytes) {
-        const std::vector<Contour> contours = ByteGlyph(byte);
-        maxContours = std::max(maxContours, static_cast<int>(contours.size()));
-        maxPoints = std::max(maxPoints, static_cast<int>(contours.size() * 4));
-        w.I16(static_cast<int>(contours.size()));
-        w.I16(kBoxLeft);
-        w.I16(kBoxBottom);
-        w.I16(kBoxRight);
-        w.I16(kBoxTop);
-        for (std::size_t c = 0; c < contours.size(); ++c) w.U16(static_cast<unsigned>(c * 4 + 3));
-        w.U16(0);  // no instructions
-        for (std::size_t p = 0; p < contours.size() * 4; ++p) w.U8(0x01);  // on the curve, 16-bit deltas
-        Point last{0, 0};
-        for (const Contour& c : contours)
-            for (const Point& p : c) {
-                w.I16(p.x - last.x);
-                last.x = p.x;
-            }
-        for (const Contour& c : contours)
-            for (const Point& p : c) {
-                w.I16(p.y - last.y);
-                last.y = p.y;
-            }
-        w.Pad4();
-        offsets.push_back(static_cast<std::uint32_t>(w.bytes.size()));
-    }
-    return w.bytes;
-}
-
-QByteArray Cmap(const std::vector<unsigned char>& bytes) {
-    // Runs of consecutive characters with consecutive glyphs, then the closing 0xFFFF.
-    struct Segment {
-        unsigned start, end, firstGlyph;
+// A digit's 3 x 7 pixels, top row first, '#' inked.
+std::array<std::string, kDigitRows> DigitRows(int digit) {
+    const unsigned s = kSegments[static_cast<std::size_t>(digit)];
+    std::array<std::string, kDigitRows> rows;
+    constexpr int mid = kDigitRows / 2;
+    rows.fill("...");
+    const auto across = [&](int row) { rows[static_cast<std::size_t>(row)] = "###"; };
+    const auto down = [&](int column, int fromRow) {
+        for (int row = fromRow; row <= fromRow + mid; ++row)
+            rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = '#';
     };
-    std::vector<Segment> segments;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const unsigned code = static_cast<unsigned>(ShownCharOfByte(bytes[i]));
-        if (!segments.empty() && segments.back().end + 1 == code) segments.back().end = code;
-        else segments.push_back({code, code, static_cast<unsigned>(i + 1)});
-    }
-    segments.push_back({0xFFFF, 0xFFFF, 0});
-    const auto count = static_cast<unsigned>(segments.size());
-    unsigned power = 1;
-    unsigned selector = 0;
-    while (power * 2 <= count) {
-        power *= 2;
-        ++selector;
-    }
-    Writer w;
-    w.U16(0);  // version
-    w.U16(2);  // Unicode BMP, as both the Unicode and the Windows platform ask for it
-    w.U16(0);
-    w.U16(3);
-    w.U32(20);
-    w.U16(3);
-    w.U16(1);
-    w.U32(20);
-    w.U16(4);  // format 4
-    w.U16(16 + 8 * count);
-    w.U16(0);
-    w.U16(2 * count);
-    w.U16(2 * power);
-    w.U16(selector);
-    w.U16(2 * count - 2 * power);
-    for (const Segment& s : segments) w.U16(s.end);
-    w.U16(0);
-    for (const Segment& s : segments) w.U16(s.start);
-    for (const Segment& s : segments) w.U16(s.start == 0xFFFF ? 1 : (s.firstGlyph - s.start) & 0xFFFF);
-    for (std::size_t i = 0; i < segments.size(); ++i) w.U16(0);
-    return w.bytes;
+    if (s & 0x01) across(0);
+    if (s & 0x02) down(2, 0);
+    if (s & 0x04) down(2, mid);
+    if (s & 0x08) across(kDigitRows - 1);
+    if (s & 0x10) down(0, mid);
+    if (s & 0x20) down(0, 0);
+    if (s & 0x40) across(mid);
+    return rows;
 }
 
-QByteArray Name() {
-    const std::pair<unsigned, QString> names[] = {
-        {1, kFamily}, {2, "Regular"}, {3, QString(kFamily) + " Regular"}, {4, kFamily}, {6, "KT38WCPBytes"}};
-    Writer strings;
-    Writer w;
-    const auto count = static_cast<unsigned>(std::size(names));
-    w.U16(0);
-    w.U16(count);
-    w.U16(6 + 12 * count);
-    for (const auto& [id, text] : names) {
-        const auto offset = static_cast<unsigned>(strings.bytes.size());
-        for (const QChar c : text) strings.U16(c.unicode());
-        w.U16(3);  // Windows, Unicode BMP, US English
-        w.U16(1);
-        w.U16(0x409);
-        w.U16(id);
-        w.U16(static_cast<unsigned>(text.size() * 2));
-        w.U16(offset);
+// The box of a byte, kColumns x kRows pixels, top row first: high digit left.
+std::array<std::string, kRows> Picture(unsigned char byte) {
+    const std::array<std::string, kDigitRows> high = DigitRows(byte >> 4);
+    const std::array<std::string, kDigitRows> low = DigitRows(byte & 15);
+    std::array<std::string, kRows> rows;
+    rows[0] = rows[kRows - 1] = std::string(kColumns, '#');
+    rows[1] = rows[kRows - 2] = "#" + std::string(kColumns - 2, '.') + "#";
+    for (std::size_t r = 0; r < kDigitRows; ++r) rows[r + 2] = "#." + high[r] + "." + low[r] + ".#";
+    return rows;
+}
+
+// The inked pixels as rectangles: the runs of each row, runs repeated in the rows below
+// joined into one.
+std::vector<InkRect> Rectangles(const std::array<std::string, kRows>& rows) {
+    std::vector<InkRect> rects;
+    std::vector<std::size_t> open;  // rectangles that reach the row above
+    for (int r = 0; r < kRows; ++r) {
+        const std::string& row = rows[static_cast<std::size_t>(r)];
+        const int top = kTop - r * kPixel;
+        std::vector<std::size_t> next;
+        for (int c = 0; c < kColumns;) {
+            if (row[static_cast<std::size_t>(c)] != '#') {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < kColumns && row[static_cast<std::size_t>(end)] == '#') ++end;
+            const int left = kColumnEdges[static_cast<std::size_t>(c)];
+            const int right = kColumnEdges[static_cast<std::size_t>(end)];
+            std::size_t joined = rects.size();
+            for (const std::size_t i : open)
+                if (rects[i].left == left && rects[i].right == right && rects[i].bottom == top) joined = i;
+            if (joined == rects.size()) rects.push_back({left, top - kPixel, right, top});
+            else rects[joined].bottom = top - kPixel;
+            next.push_back(joined);
+            c = end;
+        }
+        open = next;
     }
-    return w.bytes + strings.bytes;
+    return rects;
+}
+
+// Qt places the glyphs of a lightly hinted font at quarter pixels, which turns a one-pixel
+// stroke into two grey ones. Full hinting for this family alone keeps its glyphs on whole
+// pixels (the rule comes after the system's and the user's, so it decides).
+void HintFully(const QString& family) {
+    const QByteArray rule = "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
+                            "<fontconfig><match target=\"font\"><test name=\"family\"><string>" +
+                            family.toHtmlEscaped().toUtf8() +
+                            "</string></test>"
+                            "<edit name=\"hinting\" mode=\"assign\"><bool>true</bool></edit>"
+                            "<edit name=\"hintstyle\" mode=\"assign\"><const>hintfull</const></edit>"
+                            "</match></fontconfig>";
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(rule.constData()), FcFalse);
 }
 
 }  // namespace
 
 QByteArray ByteGlyphFontData() {
-    const std::vector<unsigned char> bytes = GlyphBytes();
-    const auto glyphs = static_cast<unsigned>(bytes.size() + 1);
-    std::vector<std::uint32_t> offsets;
-    int maxPoints = 0;
-    int maxContours = 0;
-    const QByteArray glyf = Glyf(bytes, offsets, maxPoints, maxContours);
-
-    Writer head;
-    head.U32(0x00010000);
-    head.U32(0x00010000);  // revision 1.0
-    head.U32(0);           // checksum adjustment, set last
-    head.U32(0x5F0F3CF5);
-    head.U16(0x0009);  // baseline at y = 0, whole-pixel sizes
-    head.U16(kUnitsPerEm);
-    for (int i = 0; i < 4; ++i) head.U32(0);  // created, modified
-    head.I16(kBoxLeft);
-    head.I16(kBoxBottom);
-    head.I16(kBoxRight);
-    head.I16(kBoxTop);
-    head.U16(0);
-    head.U16(6);
-    head.I16(2);
-    head.I16(1);  // 32-bit glyph offsets
-    head.I16(0);
-
-    Writer hhea;
-    hhea.U32(0x00010000);
-    hhea.I16(905);  // Arial's, so a line holding such a byte is not taller
-    hhea.I16(-212);
-    hhea.I16(33);
-    hhea.U16(kAdvance);
-    hhea.I16(0);
-    hhea.I16(kAdvance - kBoxRight);
-    hhea.I16(kBoxRight);
-    hhea.I16(1);
-    hhea.I16(0);
-    hhea.I16(0);
-    for (int i = 0; i < 5; ++i) hhea.I16(0);
-    hhea.U16(glyphs);
-
-    Writer maxp;
-    maxp.U32(0x00010000);
-    maxp.U16(glyphs);
-    maxp.U16(static_cast<unsigned>(maxPoints));
-    maxp.U16(static_cast<unsigned>(maxContours));
-    maxp.U16(0);
-    maxp.U16(0);
-    maxp.U16(2);
-    for (int i = 0; i < 8; ++i) maxp.U16(0);
-
-    Writer os2;
-    os2.U16(4);
-    os2.I16(kAdvance);
-    os2.U16(400);
-    os2.U16(5);
-    os2.U16(0);
-    for (const int v : {650, 600, 0, 75, 650, 600, 0, 350, 50, 300}) os2.I16(v);
-    os2.I16(0);
-    for (int i = 0; i < 10; ++i) os2.U8(0);
-    os2.U32(0);
-    os2.U32(1u << 28);  // Private Use Area
-    os2.U32(0);
-    os2.U32(0);
-    os2.Tag("NONE");
-    os2.U16(0x0040);  // regular
-    os2.U16(static_cast<unsigned>(ShownCharOfByte(bytes.front())));
-    os2.U16(static_cast<unsigned>(ShownCharOfByte(bytes.back())));
-    os2.I16(800);
-    os2.I16(-200);
-    os2.I16(0);
-    os2.U16(905);
-    os2.U16(212);
-    os2.U32(0);
-    os2.U32(0);
-    os2.I16(500);
-    os2.I16(kBoxTop);
-    os2.U16(0);
-    os2.U16(32);
-    os2.U16(0);
-
-    Writer hmtx;
-    hmtx.U16(kAdvance);
-    hmtx.I16(0);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        hmtx.U16(kAdvance);
-        hmtx.I16(kBoxLeft);
+    RectFont font;
+    font.family = kFamily;
+    font.unitsPerEm = kUnitsPerEm;
+    font.advance = kColumnEdges.back();
+    // Within Arial's and WenQuanYi's lines, also rounded up to whole pixels: a line holding
+    // such a byte is no taller.
+    font.ascent = kTop;
+    font.descent = kPixel;
+    font.roundToPixels = true;
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        if (!HasOwnLetter(byte)) font.glyphs.push_back({ShownCharOfByte(byte), Rectangles(Picture(byte))});
     }
-
-    Writer loca;
-    for (const std::uint32_t offset : offsets) loca.U32(offset);
-
-    Writer post;
-    post.U32(0x00030000);  // no glyph names
-    post.U32(0);
-    post.I16(-100);
-    post.I16(50);
-    for (int i = 0; i < 5; ++i) post.U32(0);
-
-    // Tables in the order of their tags.
-    const std::pair<const char*, QByteArray> tables[] = {
-        {"OS/2", os2.bytes},  {"cmap", Cmap(bytes)}, {"glyf", glyf},        {"head", head.bytes},
-        {"hhea", hhea.bytes}, {"hmtx", hmtx.bytes},  {"loca", loca.bytes},  {"maxp", maxp.bytes},
-        {"name", Name()},     {"post", post.bytes},
-    };
-    const auto count = static_cast<unsigned>(std::size(tables));
-    Writer font;
-    font.U32(0x00010000);
-    font.U16(count);
-    font.U16(128);  // 8 tables searched at a time: 16 * 8
-    font.U16(3);
-    font.U16(16 * count - 128);
-    std::uint32_t offset = 12 + 16 * count;
-    qsizetype headAt = 0;
-    for (const auto& [tag, data] : tables) {
-        font.Tag(tag);
-        font.U32(CheckSum(data));
-        font.U32(offset);
-        font.U32(static_cast<std::uint32_t>(data.size()));
-        if (std::string(tag) == "head") headAt = offset;
-        offset += static_cast<std::uint32_t>((data.size() + 3) / 4 * 4);
-    }
-    for (const auto& entry : tables) {
-        font.bytes += entry.second;
-        font.Pad4();
-    }
-    const std::uint32_t adjustment = 0xB1B0AFBAu - CheckSum(font.bytes);
-    for (int i = 0; i < 4; ++i)
-        font.bytes[headAt + 8 + i] = static_cast<char>((adjustment >> (24 - 8 * i)) & 0xFF);
-    return font.bytes;
+    return TrueTypeData(font);
 }
 
 QString EnsureByteGlyphFont() {
@@ -353,9 +144,29 @@ QString EnsureByteGlyphFont() {
         if (id < 0) return QString();
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) return QString();
+        HintFully(families.front());
         return families.front();
     }();
     return family;
+}
+
+QFont WithByteGlyphs(QFont font) {
+    const QString bytes = EnsureByteGlyphFont();
+    if (bytes.isEmpty()) return font;
+    QStringList families = font.families();
+    families.removeAll(bytes);
+    QString family = families.value(0, font.family());
+    QFont alone(font);
+    if (!family.isEmpty()) alone.setFamily(family);
+    const QString face = QFontInfo(alone).family();
+    if (family.isEmpty()) family = face;
+    // Qt takes a family it cannot find by its name as absent and goes on to the next in
+    // the list: without the face, the byte font would set the line height.
+    QStringList list{family};
+    if (face != family) list << face;
+    list << bytes;
+    font.setFamilies(list);
+    return font;
 }
 
 }  // namespace kt::ui

@@ -92,13 +92,14 @@ void ApplyToWidget(const App& app, QWidget* widget) {
 }
 
 // `font` in the language's family and size; a missing or bad text leaves its part as it is.
+// Every window's texts may hold a byte drawn by the byte font.
 QFont WithLanguageFont(const App& app, QFont font) {
     const QString family = Text(app, 20);
     if (!family.isEmpty()) font.setFamily(family);
     bool ok = false;
     const int size = Text(app, 21).trimmed().toInt(&ok);
     if (ok && size > 0) font.setPointSize(size);
-    return font;
+    return WithByteGlyphs(font);
 }
 
 void ApplyFont(const App& app, QWidget* form) { form->setFont(WithLanguageFont(app, form->font())); }
@@ -125,10 +126,7 @@ QString PlainToolTip(const QString& text) {
     return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
 }
 
-QFont ProgramFont(const App& app) {
-    EnsureByteGlyphFont();  // every window's texts may hold a byte drawn by it
-    return WithLanguageFont(app, QFont(QStringLiteral("Arial"), 9));
-}
+QFont ProgramFont(const App& app) { return WithLanguageFont(app, QFont(QStringLiteral("Arial"), 9)); }
 
 void SetTextIds(QObject* object, int captionId, int toolTipId) {
     if (auto* menu = qobject_cast<QMenu*>(object)) object = menu->menuAction();

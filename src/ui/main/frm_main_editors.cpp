@@ -15,6 +15,7 @@
 #include "core/hyper_slots.h"
 #include "core/record_text.h"
 #include "platform/numbers.h"
+#include "ui/common/byte_font.h"
 #include "ui/common/cell_editor_filters.h"
 #include "ui/common/dialog_input.h"
 #include "ui/common/dialog_routines.h"
@@ -46,7 +47,7 @@ void frmMain::CreateCellEditors() {
         t->setObjectName(name);
         t->setFrame(false);
         t->setAlignment(Qt::AlignCenter);
-        t->setFont(QFont("Arial", 9));
+        t->setFont(WithByteGlyphs(QFont("Arial", 9)));
         t->hide();
         HookTextMenu(t);
         auto* filter = new TextEditorFilter(t, rule, true);
