@@ -135,6 +135,18 @@ GlyfResult Glyf(const std::vector<RectGlyph>& glyphs, bool roundToPixels) {
     return out;
 }
 
+// The largest power of two not above `count`, and its exponent: the binary-search fields of
+// the table directory and of a format-4 character map.
+std::pair<unsigned, unsigned> SearchRange(unsigned count) {
+    unsigned power = 1;
+    unsigned selector = 0;
+    while (power * 2 <= count) {
+        power *= 2;
+        ++selector;
+    }
+    return {power, selector};
+}
+
 QByteArray Cmap(const std::vector<RectGlyph>& glyphs) {
     // Runs of consecutive characters with consecutive glyphs, then the closing 0xFFFF.
     struct Segment {
@@ -148,12 +160,7 @@ QByteArray Cmap(const std::vector<RectGlyph>& glyphs) {
     }
     segments.push_back({0xFFFF, 0xFFFF, 0});
     const auto count = static_cast<unsigned>(segments.size());
-    unsigned power = 1;
-    unsigned selector = 0;
-    while (power * 2 <= count) {
-        power *= 2;
-        ++selector;
-    }
+    const auto [power, selector] = SearchRange(count);
     Writer w;
     w.U16(0);  // version
     w.U16(2);  // Unicode BMP, as both the Unicode and the Windows platform ask for it
@@ -331,12 +338,7 @@ QByteArray TrueTypeData(const RectFont& font) {
     };
     if (!prep.isEmpty()) tables.emplace_back("prep", prep);
     const auto count = static_cast<unsigned>(tables.size());
-    unsigned power = 1;
-    unsigned selector = 0;
-    while (power * 2 <= count) {
-        power *= 2;
-        ++selector;
-    }
+    const auto [power, selector] = SearchRange(count);
     Writer out;
     out.U32(0x00010000);
     out.U16(count);
