@@ -412,7 +412,8 @@ TEST_F(RadioCommandsEndToEnd, TextsReadFromTheRadioGoBackByteForByte) {
         std::string text = f.bytes;
         text = text.substr(0, text.find('\0'));
         text.erase(text.find_last_not_of(' ') + 1);
-        EXPECT_EQ(test::ToHex(reinterpret_cast<const std::uint8_t*>(f.held(app).data()), f.held(app).size()),
+        const std::string held = f.held(app);
+        EXPECT_EQ(test::ToHex(reinterpret_cast<const std::uint8_t*>(held.data()), held.size()),
                   test::ToHex(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))
             << f.what;
     }
