@@ -103,10 +103,25 @@ void OptionControl::SetValue(bool on) {
 }
 
 void TextControl::SetText(std::string text) {
-    if (text_ == text) return;
+    if (!byUser_) ++codeSets_;
+    if (text_ == text) {
+        if (!byUser_) Touch();
+        return;
+    }
     text_ = std::move(text);
     Touch();
     if (onChange) onChange();
+}
+
+void TextControl::SetTextByUser(std::string text) {
+    const bool outer = byUser_;
+    byUser_ = true;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{byUser_, outer};
+    SetText(std::move(text));
 }
 
 void TextControl::SetMaxLength(int n) {

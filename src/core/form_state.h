@@ -143,9 +143,17 @@ public:
     std::function<void()> onChange;
 
     const std::string& Text() const { return text_; }
+    // Sets the text by code. Every such set counts, also of the text shown already: the box
+    // then shows a value of its own (an editor moved to another entry, column or chosen code),
+    // and a window starts the box's undo afresh.
     void SetText(std::string text);
+    // The user's own edit: the text and whatever its change rule sets in this box belong to
+    // the edit, so the box keeps its undo.
+    void SetTextByUser(std::string text);
+    std::uint64_t CodeSets() const { return codeSets_; }
     // Longest text in characters (code points); 0 for no limit. The widget enforces it on
-    // typing; SetText keeps whatever code gives it, as the original boxes did.
+    // typing; SetText keeps whatever code gives it (a loaded value longer than the box
+    // takes shows whole).
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int n);
     bool Locked() const { return locked_; }
@@ -155,6 +163,8 @@ private:
     std::string text_;
     int maxLength_ = 0;
     bool locked_ = false;
+    bool byUser_ = false;
+    std::uint64_t codeSets_ = 0;
 };
 
 // Labels, buttons and frames: caption, enabled and visible only.

@@ -21,18 +21,19 @@ std::optional<double> ParseDouble(std::string_view text);
 // when the value does not fit.
 std::optional<std::int64_t> ParseInt(std::string_view text);
 
-// Rounds the binary value to the nearest integer, halves to the even one, as the original's
-// integer conversions do (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). NaN gives 0; values beyond the
-// int64 range give its nearest limit.
+// Rounds the binary value to the nearest integer, halves to the even one (2.5 -> 2, 3.5 -> 4,
+// -2.5 -> -2): every whole-number conversion of the program rounds so, and the values in
+// existing data files were rounded so. NaN gives 0; values beyond the int64 range give its
+// nearest limit.
 std::int64_t RoundHalfEven(double value);
 // Rounds to the given number of decimals (0 when negative), halves to even, on the value's
 // shortest decimal form: 0.125 -> 0.12, 0.135 -> 0.14, 2.675 -> 2.68.
 double RoundHalfEven(double value, int decimals);
 
-// Formats like the original's Format(value, pattern) for digit patterns such as
-// "000.00000", "0.00000", "#0.0000", "#.00000", "000000000", "0000", "#.0", "0", "00".
-// "0" is a required digit, "#" an optional one, one "." at most; other characters are not
-// supported and are ignored. The value is taken in its shortest decimal form (145.6125 is
+// Formats a number by a digit pattern, as the program shows and stores its frequencies and
+// values: "000.00000", "0.00000", "#0.0000", "#.00000", "000000000", "0000", "#.0", "0",
+// "00" and the like. "0" is a required digit, "#" an optional one, one "." at most; other
+// characters are not supported and are ignored. The value is taken in its shortest decimal form (145.6125 is
 // 145.6125, not the binary 145.61249999...) and rounded half away from zero to the decimals
 // of the pattern; trailing "#" decimals drop their zeros. A negative value gets a "-" unless
 // it rounds to zero. NaN and infinities give "".

@@ -1,8 +1,7 @@
 // Where the program finds its read-only resources and keeps the files it writes.
 //
-// The original kept its settings file "\language\mysetup.ini" beside the program and wrote to
-// it. Here the program folder may be read-only, so the shipped file is a template at
-// programDir/mysetup.ini and the file the program reads and writes is userDir/mysetup.ini,
+// The program folder may be read-only, so the settings file the program ships is a template
+// at programDir/mysetup.ini, and the file the program reads and writes is userDir/mysetup.ini,
 // copied from the template the first time (EnsureUserDir).
 #pragma once
 
@@ -26,8 +25,8 @@ Paths ResolvePaths(const std::filesystem::path& executablePath);
 // The path of the running executable (from /proc/self/exe); empty when it cannot be read.
 std::filesystem::path ExecutablePath();
 
-// Joins a folder and a file name given the original way ("\language\mysetup.ini"):
-// backslashes become "/", the leading one is dropped.
+// Joins a folder and a file name written with backslashes, as the program names its own
+// files ("\language\mysetup.ini"): backslashes become "/", the leading one is dropped.
 std::filesystem::path JoinProgramPath(const std::filesystem::path& dir, std::string_view suffix);
 
 // The settings file the program reads and writes: userDir/mysetup.ini.

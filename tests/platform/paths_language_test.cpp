@@ -80,7 +80,7 @@ TEST(Paths, ExecutablePathIsThisTestProgram) {
     EXPECT_EQ(exe.filename(), "platform_tests");
 }
 
-TEST(Paths, JoinProgramPathTurnsOriginalSuffixesIntoPaths) {
+TEST(Paths, JoinProgramPathTurnsBackslashNamesIntoPaths) {
     struct Case {
         const char* suffix;
         fs::path expected;

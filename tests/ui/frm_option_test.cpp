@@ -369,7 +369,7 @@ TEST_F(FrmOptionTest, PowerOnBoxesTakeOneCharacterAndMoveOn) {
     EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(dialog, "Text1_3"));
 
     // A character the radio cannot store (from 0x80 up: Latin or Chinese) is refused at once
-    // with a message naming the field; the focus stays.
+    // with a message naming the field and saying it was not taken; the focus stays.
     auto* box3 = Find<QLineEdit>(dialog, "Text1_3");
     const auto typeChar = [box3](const char* utf8) {
         box3->selectAll();
@@ -378,7 +378,7 @@ TEST_F(FrmOptionTest, PowerOnBoxesTakeOneCharacterAndMoveOn) {
         QCoreApplication::processEvents();
     };
     box3->setFocus();
-    const std::string refused = LangText(app, 1742) + ": holds a character that the radio cannot store.";
+    const std::string refused = LangText(app, 1742) + ": the character was not taken, because the radio cannot store it.";
     for (const char* typed : {"\u00e9", "\u4e2d"}) {
         prompts.Clear();
         typeChar(typed);
@@ -386,6 +386,11 @@ TEST_F(FrmOptionTest, PowerOnBoxesTakeOneCharacterAndMoveOn) {
         EXPECT_EQ(QApplication::focusWidget(), box3) << typed;
         EXPECT_EQ(prompts.texts(), std::vector<std::string>{refused}) << typed;
     }
+    SetLanguage(app.texts, 2);
+    prompts.Clear();
+    typeChar("\u4e2d");
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{TextIn(2, 1742) + "：该字符未被接受，因为电台无法存储它。"});
+    SetLanguage(app.texts, 1);
     // Handed over whole (a drop or an input method) it is refused the same way.
     prompts.Clear();
     box3->selectAll();

@@ -26,7 +26,7 @@ QMessageBox::Icon ToQtIcon(PromptIcon icon) {
 
 struct ButtonSet {
     QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton;  // the first one, as the original's boxes had
+    QMessageBox::StandardButton defaultButton;  // the first one: Enter answers with it
     QMessageBox::StandardButton escapeButton;
 };
 

@@ -138,12 +138,12 @@ void FormMirror::Connect(Binding& binding) {
             auto* text = static_cast<form::TextControl*>(control);
             if (auto* line = qobject_cast<QLineEdit*>(w)) {
                 connect(line, &QLineEdit::textEdited, this, [this, text](const QString& t) {
-                    UserAction([&] { text->SetText(S(t)); });
+                    UserAction([&] { text->SetTextByUser(S(t)); });
                 });
             } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
                 connect(edit, &QPlainTextEdit::textChanged, this, [this, text, edit] {
                     if (syncing_) return;
-                    UserAction([&] { text->SetText(S(edit->toPlainText())); });
+                    UserAction([&] { text->SetTextByUser(S(edit->toPlainText())); });
                 });
             }
             break;
@@ -202,8 +202,12 @@ void FormMirror::Show(Binding& binding, bool force) {
                 // with a longer limit (a grid editor moving to another column) must not cut
                 // the new text, and a longer text set by code shows whole.
                 SetBoxMaxLength(line, text->MaxLength(), value);
-                // Code may set any text; the box's rules are for what the user puts in.
-                if (line->text() != value) SetBoxTextByCode(line, value);
+                // Code may set any text; the box's rules are for what the user puts in. A text
+                // set by code, also the one shown, is another entry's or column's value (an
+                // editor moved on): setting it drops the undo steps of the last one.
+                const bool setByCode = binding.codeSetsSeen != text->CodeSets();
+                binding.codeSetsSeen = text->CodeSets();
+                if (line->text() != value || setByCode) SetBoxTextByCode(line, value);
                 line->setReadOnly(text->Locked() || IsReadOnlyView(line));
             } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
                 syncing_ = true;

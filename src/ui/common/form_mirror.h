@@ -58,6 +58,7 @@ private:
         form::Control* control = nullptr;
         std::uint64_t seen = 0;       // control revision last shown
         std::uint64_t itemsSeen = 0;  // list entries last shown
+        std::uint64_t codeSetsSeen = 0;  // texts set by code last shown
     };
 
     void Connect(Binding& binding);

@@ -6,7 +6,6 @@
 #include "core/app.h"
 #include "core/lang_texts.h"
 #include "core/record_text.h"
-#include "image/codec_support.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 
@@ -279,8 +278,12 @@ std::optional<std::int64_t> FrmOptionState::HzTextToScrambler(const std::string&
 
 void FrmOptionState::RadioTextRefused(int captionId) {
     if (!app_.prompts) return;
-    const EncodeFault fault{EncodePlace::None, 0, captionId, {}, true};
-    app_.prompts->Show(EncodeFaultText(app_, fault), platform::PromptButtons::Ok, platform::PromptIcon::Warning);
+    // The box never took the character, so the words say so; Write's refusals speak of what
+    // a field holds.
+    static const LangTable kNotTaken = {"", ": the character was not taken, because the radio cannot store it.",
+                                        "：该字符未被接受，因为电台无法存储它。"};
+    app_.prompts->Show(LangText(app_, captionId) + LangPick(app_.texts, kNotTaken), platform::PromptButtons::Ok,
+                       platform::PromptIcon::Warning);
 }
 
 std::optional<std::string> FrmOptionState::CommandOK() {

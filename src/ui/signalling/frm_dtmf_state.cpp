@@ -68,7 +68,7 @@ FrmDTMFState::FrmDTMFState(App& app) : app_(app) {
     AddButton("CommandSpecial");
     AddButton("CommandOK");
     AddButton("CommandCancel");
-    // Kept outside the visible area in the original form; nothing fills or reads them.
+    // Controls of the form that are never shown; nothing fills or reads them.
     AddFrame("Frame2");
     AddText("Text1");
 
