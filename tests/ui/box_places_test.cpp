@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/conversions.h"
 #include "core/default_data.h"
 #include "core/hyper_slots.h"
 #include "shipped_language_fixture.h"
@@ -34,6 +35,12 @@ struct Place {
     std::function<QLineEdit*()> go;                 // moves the box there as a user does
     std::function<std::string()> stored;            // the field's bytes once the window stored
     std::function<QString()> shown;                 // what the window shows there afterwards
+    // What the field stores and the window shows for the bytes the box holds, where they
+    // differ from them (a frequency).
+    std::function<std::string(const std::string&)> storedOf = [](const std::string& box) { return box; };
+    std::function<QString(const std::string&)> shownOf = [](const std::string& stored) {
+        return VisibleRecordText(stored);
+    };
 };
 
 // A window with a box that moves between places.
@@ -210,6 +217,33 @@ protected:
                 [this, no] { return window->grid(0)->textMatrix(no, kColName); }};
     }
 
+    // ---- the main window's frequency list: its editor ----
+    Surface FrequencyList() {
+        return {[this] {
+                    window = std::make_unique<frmMain>(app);
+                    window->resize(1200, 800);
+                    Activate(window.get());
+                    window->SelectGridView(2);
+                },
+                [this] { QTest::keyClick(window->Text2, Qt::Key_Return); }, [this] { window.reset(); }};
+    }
+    Place FrequencyListEntry(int row) {
+        FreqListEntry& entry = app.model.gFreqList()[static_cast<std::size_t>(row - 1)];
+        Place place{[&entry](const std::string& bytes) {
+                        entry.Flag = bytes.empty() ? 0 : 1;
+                        entry.Freq = bytes;
+                    },
+                    [this, row] {
+                        window->grid(2)->setCurrentCell(row, 1);
+                        return window->Text2;
+                    },
+                    [&entry] { return entry.Freq.Trimmed(); },
+                    [this, row] { return window->grid(2)->textMatrix(row, 1); }};
+        place.storedOf = [](const std::string& box) { return box.empty() ? box : FreTextToStored8(box); };
+        place.shownOf = [this](const std::string& stored) { return QString::fromStdString(Stored8ToFreText(app, stored)); };
+        return place;
+    }
+
     ScriptedFileDialogs files;
     std::unique_ptr<FrmCommuBook> book;
     std::unique_ptr<Frm2Tone> twoTone;
@@ -269,6 +303,8 @@ TEST_F(BoxPlacesTest, UndoAndRedoStayWithThePlaceTheBoxShows) {
          [&] { return ChannelName(2); }, "\x01", "", cleared, "", "\x01"},
         {"main window name, typed and cleared", [&] { return MainGrid(); }, [&] { return ChannelName(1); },
          [&] { return ChannelName(2); }, "", "", typedThenCleared("ABC"), "", "ABC"},
+        {"frequency list, typed and cleared", [&] { return FrequencyList(); }, [&] { return FrequencyListEntry(1); },
+         [&] { return FrequencyListEntry(2); }, "", "", typedThenCleared("145"), "", "145"},
     };
     for (const Row& row : rows) {
         for (const bool undoFirst : {false, true}) {
@@ -300,10 +336,10 @@ TEST_F(BoxPlacesTest, UndoAndRedoStayWithThePlaceTheBoxShows) {
             EXPECT_EQ(box->text().toStdString(), secondShown) << "redo";
             surface.store();
 
-            EXPECT_EQ(first.stored(), firstExpected);
+            EXPECT_EQ(first.stored(), first.storedOf(firstExpected));
             EXPECT_EQ(second.stored(), row.secondLoaded);
             if (const QString shown = second.shown(); !shown.isNull()) {
-                EXPECT_EQ(shown.toStdString(), VisibleRecordText(second.stored()).toStdString());
+                EXPECT_EQ(shown.toStdString(), second.shownOf(second.stored()).toStdString());
             }
             surface.close();
         }
