@@ -96,3 +96,16 @@ function(kt_test_executable name)
       PROPERTIES TIMEOUT ${ARG_TIMEOUT}
                  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KT_TEST_BIN_DIR=${KT_BIN_DIR}")
 endfunction()
+
+# A longer limit for the named tests of the test program `name`, listed in the same folder
+# (names as CTest shows them). The limits are set once CTest has listed the program's tests;
+# a name that is no test is passed over, so a renamed test is renamed here too.
+function(kt_test_timeout name seconds)
+  set(lines "")
+  foreach(test ${ARGN})
+    string(APPEND lines "set_tests_properties([==[${test}]==] PROPERTIES TIMEOUT ${seconds})\n")
+  endforeach()
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_timeout_${seconds}.cmake)
+  file(WRITE ${file} "${lines}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+endfunction()
