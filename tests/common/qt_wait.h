@@ -21,7 +21,7 @@ inline bool EventsUntil(const std::function<bool()>& done, std::chrono::millisec
     while (!done()) {
         if (clock.elapsed() > timeout.count()) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // no spinning while others wait for the processor
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // leaves the processor to the others
     }
     return true;
 }

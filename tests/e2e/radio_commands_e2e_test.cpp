@@ -188,17 +188,18 @@ protected:
 
     void Answer() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* progress = qobject_cast<ui::FrmProgress*>(modal); progress && progress->ProgressBar1->value() != watched) {
+        auto* progress = qobject_cast<ui::FrmProgress*>(modal);
+        if (progress && progress->ProgressBar1->value() != watched) {
             watched = progress->ProgressBar1->value();
             watchdog.restart();  // the exchange moves on, however slowly
         }
         if (watchdog.elapsed() > 60000 && modal) {  // never leave a test hanging
             ADD_FAILURE() << "still open: " << modal->objectName().toStdString();
-            if (auto* progress = qobject_cast<ui::FrmProgress*>(modal)) progress->Unload();
+            if (progress) progress->Unload();
             else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
             return;
         }
-        if (auto* progress = qobject_cast<ui::FrmProgress*>(modal)) {
+        if (progress) {
             if (progressCaptions.empty()) {
                 QObject::connect(progress->ProgressBar1, &QProgressBar::valueChanged,
                                  [this](int value) { progressPercent = value; });

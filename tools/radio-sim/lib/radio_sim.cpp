@@ -397,8 +397,11 @@ void RadioSimulator::handleFrame(std::vector<std::uint8_t> frame, Clock::time_po
         return;
     }
     queueOutput(frame, now);
-    if (!reply) output_.back().endsSilence = true;
-    if (reply) queueOutput(*reply, std::max(now + delay, outputEnd_ + delay));
+    if (reply) {
+        queueOutput(*reply, std::max(now + delay, outputEnd_ + delay));
+    } else {
+        output_.back().endsSilence = true;
+    }
 }
 
 std::optional<std::vector<std::uint8_t>> RadioSimulator::answer(const std::vector<std::uint8_t>& frame,
