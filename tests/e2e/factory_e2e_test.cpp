@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/sim_wait_timer.h"
 #include "common/test_support.h"
 #include "core/app.h"
 #include "core/lang_texts.h"
@@ -16,7 +17,6 @@
 #include "link/link_engine.h"
 #include "platform/prompts.h"
 #include "platform/qt/qt_serial_port.h"
-#include "platform/qt/qt_timer.h"
 #include "radio_sim.h"
 
 namespace kt::test {
@@ -85,7 +85,7 @@ protected:
     radiosim::RadioSimulator sim{radiosim::FreshRadioMemory(0)};
     App app;
     platform::ScriptedPrompts prompts;
-    platform::QtTimer timer;
+    SimWaitTimer timer{sim};
     QuietUi ui;
     std::unique_ptr<platform::QtSerialPort> port;
     std::unique_ptr<link::Link> link;

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 
+#include "common/sim_wait_timer.h"
 #include "core/app.h"
 #include "core/lang_texts.h"
 #include "image/codecs.h"
@@ -14,7 +15,6 @@
 #include "link/link_engine.h"
 #include "platform/prompts.h"
 #include "platform/qt/qt_serial_port.h"
-#include "platform/qt/qt_timer.h"
 #include "radio_sim.h"
 
 namespace kt::test {
@@ -80,7 +80,7 @@ protected:
     radiosim::RadioSimulator sim{FullRadioMemory()};
     App app;
     platform::ScriptedPrompts prompts;
-    platform::QtTimer timer;
+    SimWaitTimer timer{sim};
     RecordingUi ui;
     std::unique_ptr<platform::QtSerialPort> port;
     std::unique_ptr<link::Link> link;

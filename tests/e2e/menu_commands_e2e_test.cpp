@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProgressBar>
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
 
+#include "common/sim_wait_timer.h"
 #include "common/test_support.h"
 #include "core/app.h"
 #include "core/bands.h"
@@ -91,17 +93,22 @@ protected:
 
         window = std::make_unique<ui::frmMain>(app);
         window->setFileDialogs(&dialogs);
-        radio = std::make_unique<ui::RadioLink>(app, window.get(), std::make_unique<platform::QtSerialPort>(sources));
+        radio = std::make_unique<ui::RadioLink>(app, window.get(), std::make_unique<platform::QtSerialPort>(sources),
+                                                std::make_unique<SimWaitTimer>(sim));
         // As the program wires them.
         radio->saveData = [this] { return window->mnuFileSave_Click(); };
         window->radioCommands = {[this] { radio->MnuReadData(); }, [this] { radio->MnuWriteData(); },
                                  [this] { radio->MnuReadEmbedded(); }, [this] { radio->MnuPassWord(); }};
 
-        // A progress window that never closes fails the test instead of hanging it.
+        // A progress window that stops moving fails the test instead of hanging it.
         watchdog.start();
         QObject::connect(&guard, &QTimer::timeout, [this] {
-            if (watchdog.elapsed() < 60000) return;
-            if (auto* progress = qobject_cast<ui::FrmProgress*>(QApplication::activeModalWidget())) {
+            auto* progress = qobject_cast<ui::FrmProgress*>(QApplication::activeModalWidget());
+            if (progress && progress->ProgressBar1->value() != watched) {
+                watched = progress->ProgressBar1->value();
+                watchdog.restart();  // the exchange moves on, however slowly
+            }
+            if (progress && watchdog.elapsed() > 60000) {
                 ADD_FAILURE() << "progress window still open";
                 progress->Unload();
             }
@@ -126,6 +133,7 @@ protected:
     std::unique_ptr<ui::RadioLink> radio;
     QTimer guard;
     QElapsedTimer watchdog;
+    int watched = -1;  // the progress the watchdog last saw
 };
 
 TEST_F(MenuCommandsEndToEnd, ReadFromTheMenuSaveAndWriteBackFromTheToolbar) {

@@ -4,8 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTimer>
+#include <functional>
 
+#include "common/sim_wait_timer.h"
 #include "common/test_support.h"
 #include "core/app.h"
 #include "core/lang_texts.h"
@@ -19,7 +20,6 @@
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/qt/qt_serial_port.h"
-#include "platform/qt/qt_timer.h"
 #include "radio_sim.h"
 
 namespace kt::test {
@@ -60,6 +60,7 @@ public:
     bool Send(const std::vector<std::uint8_t>& bytes) override {
         if (bytes == std::vector<std::uint8_t>{'P', 'R', 'O', 'G', 'R', 'A', 'M'}) {
             programs.push_back({inner_.PortNumber(), handshaking_, stopBits_});
+            if (onProgram) onProgram();
         }
         return inner_.Send(bytes);
     }
@@ -69,6 +70,7 @@ public:
     void SetReceiveHandler(ReceiveHandler handler) override { inner_.SetReceiveHandler(std::move(handler)); }
 
     std::vector<Setting> programs;
+    std::function<void()> onProgram;  // after each "PROGRAM" went out
 
 private:
     platform::QtSerialPort inner_;
@@ -86,10 +88,7 @@ public:
         caption = text;
         captions.push_back(text);
     }
-    void SetProgressCancelVisible(bool shown) override {
-        cancelVisible = shown;
-        if (shown && onCancelShown) onCancelShown();
-    }
+    void SetProgressCancelVisible(bool shown) override { cancelVisible = shown; }
     std::optional<std::string> AskPassWord(const std::string&) override { return std::nullopt; }
     void ShowEmbeddedInfo() override {}
 
@@ -98,7 +97,6 @@ public:
     std::string caption = "Read data from radio";
     std::vector<std::string> captions;
     bool cancelVisible = false;
-    std::function<void()> onCancelShown;
 };
 
 class PortSearchEndToEnd : public ::testing::Test {
@@ -158,7 +156,7 @@ protected:
     std::unique_ptr<ScopedEnv> env;
     App app;
     platform::ScriptedPrompts prompts;
-    platform::QtTimer timer;
+    SimWaitTimer timer{silent, radio};
     SearchUi ui;
     std::unique_ptr<RecordingPort> port;
     std::unique_ptr<link::Link> link;
@@ -212,17 +210,22 @@ TEST_F(PortSearchEndToEnd, OwnModelLaterInTheListWinsOverAnotherModelEarlier) {
 
 TEST_F(PortSearchEndToEnd, CancelEndsTheSearchWithinOneWaitPeriod) {
     radio.answerOnlyAt(radiosim::LineSetting{2, 3});  // later than the cancel comes
-    QElapsedTimer sinceCancel;
-    ui.onCancelShown = [&] {
-        QTimer::singleShot(1000, [&] {
-            app.link.gCommCancel = true;  // what the progress window's Cancel button does
-            sinceCancel.start();
-        });
+    // The user cancels while the search's fifth probe waits for an answer.
+    std::size_t probesAtCancel = 0;
+    int ticksAtCancel = 0;
+    port->onProgram = [&] {
+        if (app.link.gCommMode != link::kModeSearch || !ui.cancelVisible || probesAtCancel) return;
+        if (port->programs.size() < 3 + 5) return;  // the read's own three openings first
+        app.link.gCommCancel = true;  // what the progress window's Cancel button does
+        probesAtCancel = port->programs.size();
+        ticksAtCancel = timer.ticks;
     };
     BeginRead();
     ASSERT_TRUE(RunUntilIdle());
-    ASSERT_TRUE(sinceCancel.isValid());
-    EXPECT_LE(sinceCancel.elapsed(), link::kWaitTimerInterval + 100);
+    ASSERT_NE(probesAtCancel, 0u);
+    // The wait that was running when Cancel came is the last: nothing more is sent.
+    EXPECT_EQ(timer.ticks, ticksAtCancel + 1);
+    EXPECT_EQ(port->programs.size(), probesAtCancel);
     EXPECT_EQ(prompts.texts(), std::vector<std::string>{"Read failed!"});
     EXPECT_FALSE(port->IsOpen());
     EXPECT_EQ(Stored("comPort"), "-");

@@ -26,6 +26,7 @@
 #include "link/link_engine.h"
 #include "platform/prompts.h"
 #include "platform/qt/qt_serial_port.h"
+#include "common/sim_wait_timer.h"
 #include "common/test_support.h"
 #include "radio_sim.h"
 #include "ui/channels/frm_ch_batch_state.h"
@@ -172,7 +173,10 @@ protected:
         SetBandTypeTexts(app, 0);
         NewData(app);
         CopyDataToFileImage(app);
-        radio = std::make_unique<ui::RadioLink>(app, nullptr, std::make_unique<platform::QtSerialPort>(sources));
+        auto timer = std::make_unique<SimWaitTimer>(sim);
+        waitTimer = timer.get();
+        radio = std::make_unique<ui::RadioLink>(app, nullptr, std::make_unique<platform::QtSerialPort>(sources),
+                                                std::move(timer));
 
         // Answers the modal windows as they come up.
         connect_ = QObject::connect(&answerer, &QTimer::timeout, [this] { Answer(); });
@@ -184,13 +188,18 @@ protected:
 
     void Answer() {
         QWidget* modal = QApplication::activeModalWidget();
+        auto* progress = qobject_cast<ui::FrmProgress*>(modal);
+        if (progress && progress->ProgressBar1->value() != watched) {
+            watched = progress->ProgressBar1->value();
+            watchdog.restart();  // the exchange moves on, however slowly
+        }
         if (watchdog.elapsed() > 60000 && modal) {  // never leave a test hanging
             ADD_FAILURE() << "still open: " << modal->objectName().toStdString();
-            if (auto* progress = qobject_cast<ui::FrmProgress*>(modal)) progress->Unload();
+            if (progress) progress->Unload();
             else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
             return;
         }
-        if (auto* progress = qobject_cast<ui::FrmProgress*>(modal)) {
+        if (progress) {
             if (progressCaptions.empty()) {
                 QObject::connect(progress->ProgressBar1, &QProgressBar::valueChanged,
                                  [this](int value) { progressPercent = value; });
@@ -244,10 +253,12 @@ protected:
     platform::ScriptedPrompts prompts;
     RecordingView view;
     std::unique_ptr<ui::RadioLink> radio;
+    SimWaitTimer* waitTimer = nullptr;  // the link's, owned by `radio`
 
     QTimer answerer;
     QMetaObject::Connection connect_;
     QElapsedTimer watchdog;
+    int watched = -1;  // the progress the watchdog last saw
     QStringList progressCaptions;
     bool cancelSearch = false;
     QString progressLabel;
@@ -616,6 +627,8 @@ TEST_F(RadioCommandsEndToEnd, CancelDuringThePortSearchFailsTheRead) {
     sim.addFault(radiosim::SilentFrom(FrameKind::Any, 1));
     radio->link().portList = [] { return std::vector<int>{kSimPort}; };
     cancelSearch = true;
+    // The search's first probe waits until the Cancel button has been pressed.
+    waitTimer->hold = [this] { return cancelSearch && app.link.gCommMode == link::kModeSearch; };
     prompts.Answer(PromptAnswer::Ok);
 
     radio->MnuReadData();
@@ -625,7 +638,8 @@ TEST_F(RadioCommandsEndToEnd, CancelDuringThePortSearchFailsTheRead) {
     EXPECT_EQ(progressCaptions[0], "Read data from radio");
     EXPECT_TRUE(progressCaptions[1].startsWith("Search for communication setting"));
     EXPECT_EQ(prompts.texts(), (std::vector<std::string>{Lang(app.texts.gMsgConfirmRead), "Read failed!"}));
-    EXPECT_GE(CountFrames(sim, FrameKind::Program), 3);
+    // The read's three openings and the one probe the Cancel came during.
+    EXPECT_EQ(CountFrames(sim, FrameKind::Program), 4);
     EXPECT_EQ(app.link.gCommMode, link::kModeIdle);
     EXPECT_FALSE(radio->port().IsOpen());
 }

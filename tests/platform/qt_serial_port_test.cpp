@@ -12,8 +12,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <functional>
 
+#include "common/qt_wait.h"
 #include "common/test_support.h"
 #include "platform/qt/qt_timer.h"
 
@@ -21,7 +21,9 @@ namespace kt::platform {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using kt::test::EventsUntil;
 using kt::test::FromHex;
+using kt::test::kComesWithin;
 using kt::test::ToHex;
 
 constexpr int kPtyPort = 200;
@@ -48,12 +50,12 @@ public:
         ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
 
-    // What the port sent, gathered until `count` bytes came or a second passed.
+    // What the port sent, gathered until `count` bytes came.
     Bytes Read(std::size_t count) const {
         Bytes result;
         QElapsedTimer clock;
         clock.start();
-        while (result.size() < count && clock.elapsed() < 1000) {
+        while (result.size() < count && clock.elapsed() < kComesWithin.count()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             pollfd pfd {master_, POLLIN, 0};
             if (::poll(&pfd, 1, 5) > 0 && (pfd.revents & POLLIN)) {
@@ -76,16 +78,6 @@ void RunEventsFor(int milliseconds) {
     while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-bool WaitUntil(const std::function<bool()>& done, int milliseconds = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 class QtSerialPortTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -105,11 +97,11 @@ protected:
 
     Bytes Receive(QtSerialPort& port, std::size_t count) {
         Bytes result;
-        WaitUntil([&] {
+        EventsUntil([&] {
             const Bytes piece = port.ReadAll();
             result.insert(result.end(), piece.begin(), piece.end());
             return result.size() >= count;
-        }, 1000);
+        });
         RunEventsFor(30);  // anything beyond the expected bytes shows up too
         const Bytes rest = port.ReadAll();
         result.insert(result.end(), rest.begin(), rest.end());
@@ -178,7 +170,7 @@ TEST_F(QtSerialPortTest, ThresholdEventFiresOnceForAReplyInPieces) {
     RunEventsFor(60);
     EXPECT_TRUE(events.empty());
     pty_.Write(FromHex("07 08 09 0A"));
-    ASSERT_TRUE(WaitUntil([&] { return !events.empty(); }));
+    ASSERT_TRUE(EventsUntil([&] { return !events.empty(); }));
     RunEventsFor(60);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(ToHex(events[0]), "01 02 03 04 05 06 07 08 09 0A");
@@ -213,7 +205,7 @@ TEST_F(QtSerialPortTest, HandlerIsNotReenteredFromANestedEventLoop) {
     port->SetReceiveThreshold(1);
     pty_.Write(FromHex("21"));
 
-    ASSERT_TRUE(WaitUntil([&] { return events.size() >= 2; }));
+    ASSERT_TRUE(EventsUntil([&] { return events.size() >= 2; }));
     RunEventsFor(60);
     EXPECT_EQ(deepest, 1);
     ASSERT_EQ(events.size(), 2u);  // the deferred event came once the handler returned
@@ -283,7 +275,9 @@ TEST_F(QtSerialPortTest, CloseDoesNotWaitForOutputTheLineHoldsBack) {
     QElapsedTimer clock;
     clock.start();
     port->Close();
-    EXPECT_LT(clock.elapsed(), 3000);  // guards against a hang, not a timing
+    // Guards against a hang, not a timing: the close gives up on the line after about a
+    // second, and 10 s leave room for a loaded machine.
+    EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_FALSE(port->IsOpen());
     EXPECT_FALSE(port->Send(FromHex("01")));
     EXPECT_TRUE(port->ReadAll().empty());
@@ -298,7 +292,7 @@ TEST(QtTimer, TicksUntilStopped) {
     EXPECT_FALSE(timer.IsRunning());
     timer.Start();
     EXPECT_TRUE(timer.IsRunning());
-    EXPECT_TRUE(WaitUntil([&] { return ticks >= 3; }));
+    EXPECT_TRUE(EventsUntil([&] { return ticks >= 3; }));
     timer.Stop();
     EXPECT_FALSE(timer.IsRunning());
     const int stoppedAt = ticks;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <functional>
 #include <string>
 
@@ -43,30 +44,28 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(sim.start(&error)) << error;
-        port = std::make_unique<kt::test::SimPort>(sim.devicePath());
+        port = std::make_unique<kt::test::SimPort>(sim);
         ASSERT_TRUE(port->isOpen()) << port->port().errorString().toStdString();
     }
 
     // The hex of what follows the echo of `frame`.
-    std::string send(const std::string& frame, std::size_t replyLength = 22) {
-        return ToHex(port->reply(FromHex(frame), replyLength));
-    }
+    std::string send(const std::string& frame) { return ToHex(port->reply(FromHex(frame))); }
 
     RadioSimulator sim;
     std::unique_ptr<kt::test::SimPort> port;
 };
 
 TEST_F(RadioSimTest, ReadsAndWritesBlocksThroughASession) {
-    EXPECT_EQ(send(kProgram, 3), Hex(kHandshake));
-    EXPECT_EQ(send("02", 16), Hex(kFreshIdent));
+    EXPECT_EQ(send(kProgram), Hex(kHandshake));
+    EXPECT_EQ(send("02"), Hex(kFreshIdent));
     EXPECT_EQ(send(kRead0020), Hex(kBlock0020));
     EXPECT_EQ(send(kRead0100), Hex(kBlock0100));
-    EXPECT_EQ(send(kWrite0100, 1), "06");
+    EXPECT_EQ(send(kWrite0100), "06");
     EXPECT_EQ(ToHex(sim.readMemory(0x0100, 16)), Hex("00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F"));
     EXPECT_EQ(send(kRead0100), Hex("57 01 00 10 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 89 06"));
-    EXPECT_EQ(send(kEnd, 1), "06");
+    EXPECT_EQ(send(kEnd), "06");
 
-    EXPECT_TRUE(sim.waitForFrames(7, 1000ms));
+    EXPECT_TRUE(sim.waitForFrames(7, kt::test::kComesWithin));
     EXPECT_FALSE(sim.waitForFrames(8, 10ms));
     const auto frames = sim.frames();
     std::vector<FrameKind> kinds;
@@ -78,41 +77,41 @@ TEST_F(RadioSimTest, ReadsAndWritesBlocksThroughASession) {
 }
 
 TEST_F(RadioSimTest, FactoryOpeningLetsTheTestDataBeWritten) {
-    EXPECT_EQ(send(kFactory, 3), Hex(kHandshake));
+    EXPECT_EQ(send(kFactory), Hex(kHandshake));
     // Test data block 0x0000: 0x12 0x34 then 0x80 (fresh radio).
     EXPECT_EQ(send("52 00 00 10"), Hex("57 00 00 10 12 34 " + Rep("80", 14) + "56 06"));
-    EXPECT_EQ(send("57 00 10 10 " + Rep("01", 16) + "30 06", 1), "06");
+    EXPECT_EQ(send("57 00 10 10 " + Rep("01", 16) + "30 06"), "06");
     EXPECT_EQ(ToHex(sim.readMemory(0x0010, 16)), Hex(Rep("01", 16)));
     EXPECT_EQ(sim.frames().front().kind, FrameKind::Factory);
 }
 
 TEST_F(RadioSimTest, DamagedWriteIsAnsweredWithARepeatRequestAndNotStored) {
-    send(kProgram, 3);
+    send(kProgram);
     const std::string badChecksum = "57 01 00 10 " + Rep("00", 16) + "12 06";
     const std::string badTrailer = "57 01 00 10 " + Rep("00", 16) + "11 07";
-    EXPECT_EQ(send(badChecksum, 1), "0A");
-    EXPECT_EQ(send(badTrailer, 1), "0A");
+    EXPECT_EQ(send(badChecksum), "0A");
+    EXPECT_EQ(send(badTrailer), "0A");
     EXPECT_EQ(ToHex(sim.readMemory(0x0100, 16)), Hex(Rep("FF", 16)));
 }
 
 TEST_F(RadioSimTest, OnlyTheOpeningFramesAreAnsweredOutsideASession) {
-    EXPECT_EQ(send("02", 16), "");
+    EXPECT_EQ(send("02"), "");
     EXPECT_EQ(send(kRead0020), "");
-    EXPECT_EQ(send(kEnd, 1), "");
-    EXPECT_EQ(send(kProgram, 3), Hex(kHandshake));
-    EXPECT_EQ(send(kEnd, 1), "06");
-    EXPECT_EQ(send("02", 16), "");  // END closed the session
+    EXPECT_EQ(send(kEnd), "");
+    EXPECT_EQ(send(kProgram), Hex(kHandshake));
+    EXPECT_EQ(send(kEnd), "06");
+    EXPECT_EQ(send("02"), "");  // END closed the session
 }
 
 TEST_F(RadioSimTest, StrayAndIncompleteBytesAreEchoedAndForgotten) {
-    EXPECT_EQ(ToHex(port->exchange(FromHex("7A 50 52 4F"), 4, 1000ms)), "7A 50 52 4F");
-    EXPECT_EQ(send(kProgram, 3), Hex(kHandshake));
+    EXPECT_EQ(ToHex(port->exchange(FromHex("7A 50 52 4F"), 4)), "7A 50 52 4F");
+    EXPECT_EQ(send(kProgram), Hex(kHandshake));
 }
 
 TEST_F(RadioSimTest, AnswersOnlyAtTheChosenLineSetting) {
     sim.answerOnlyAt(LineSetting{2, 0});
     EXPECT_EQ(sim.programLineSetting(), (LineSetting{1, 0}));
-    EXPECT_EQ(send(kProgram, 3), "");
+    EXPECT_EQ(send(kProgram), "");
 
     struct Case {
         QSerialPort::StopBits stop;
@@ -131,16 +130,19 @@ TEST_F(RadioSimTest, AnswersOnlyAtTheChosenLineSetting) {
         ASSERT_TRUE(port->port().setStopBits(c.stop));
         ASSERT_TRUE(port->port().setFlowControl(c.flow));
         EXPECT_EQ(sim.programLineSetting(), c.seen);
-        EXPECT_EQ(send(kProgram, 3), c.answers ? Hex(kHandshake) : "");
+        EXPECT_EQ(send(kProgram), c.answers ? Hex(kHandshake) : "");
     }
 }
 
+// Measures real time: the echo must be read before the delayed reply is due, so this allows the
+// test to be up to about 950 ms late in taking the echo, far beyond a machine with three busy
+// processes a core.
 TEST_F(RadioSimTest, DelayedReplyFollowsTheEchoLater) {
-    sim.setReplyDelay(250ms);
-    EXPECT_EQ(send(kProgram, 3), Hex(kHandshake));
-    const auto early = port->exchange(FromHex("02"), 1, 1000ms, 50ms);
+    sim.setReplyDelay(1000ms);
+    EXPECT_EQ(send(kProgram), Hex(kHandshake));
+    const auto early = port->exchange(FromHex("02"), 1, kt::test::kComesWithin, 50ms);
     EXPECT_EQ(ToHex(early), "02");
-    const auto later = port->collect(16, 1000ms, 0ms);
+    const auto later = port->collect(16, kt::test::kComesWithin, 0ms);
     EXPECT_EQ(ToHex(later), Hex(kFreshIdent));
 }
 
@@ -148,17 +150,38 @@ TEST_F(RadioSimTest, PacingTakesTheLinesTimeForEveryByte) {
     sim.setPacing(true);
     QElapsedTimer timer;
     timer.start();
-    const auto got = port->exchange(FromHex(kProgram), 10, 1000ms, 0ms);
+    const auto got = port->exchange(FromHex(kProgram), 10, kt::test::kComesWithin, 0ms);
     const auto elapsed = timer.elapsed();
     EXPECT_EQ(ToHex(got), Hex(kProgram + " " + kHandshake));
-    // Echo and answer: 10 bytes of 10 bit times at 9600 baud, at least 10.4 ms.
+    // Echo and answer: 10 bytes of 10 bit times at 9600 baud, at least 10.4 ms. A lower bound
+    // only, which no load can break.
     EXPECT_GE(elapsed, 10);
+}
+
+// What tests time a silent radio out on: a silence counts once its echo is out, an answer never.
+TEST_F(RadioSimTest, CountsEachSilenceOnceItsEchoIsOut) {
+    sim.addFault(SilentFrom(FrameKind::Read, 2));
+    // The echo may reach this side just before the radio's thread counts it; the answers before
+    // it have gone out, and been counted if they were, by then.
+    const auto silencesAfterWaiting = [&](std::size_t n) {
+        QElapsedTimer clock;
+        clock.start();
+        while (sim.silencesEchoed() < n && clock.elapsed() < kt::test::kComesWithin.count()) QThread::msleep(1);
+        return sim.silencesEchoed();
+    };
+    EXPECT_EQ(send(kProgram), Hex(kHandshake));
+    EXPECT_EQ(send(kRead0020), Hex(kBlock0020));
+    EXPECT_EQ(send(kRead0030), "");
+    EXPECT_EQ(silencesAfterWaiting(1), 1u);
+    EXPECT_EQ(send("02"), Hex(kFreshIdent));
+    EXPECT_EQ(send(kRead0030), "");
+    EXPECT_EQ(silencesAfterWaiting(2), 2u);
 }
 
 struct FaultCase {
     const char* name;
     std::function<void(RadioSimulator&)> setup;
-    std::vector<std::pair<std::string, std::size_t>> frames;  // frame and the length of a right reply
+    std::vector<std::string> frames;
     std::vector<std::string> replies;
 };
 
@@ -171,18 +194,18 @@ TEST_P(RadioSimFaultTest, TakesEffect) {
     c.setup(sim);
     ASSERT_EQ(c.frames.size(), c.replies.size());
     for (std::size_t i = 0; i < c.frames.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "frame " << i << ": " << c.frames[i].first);
-        EXPECT_EQ(send(c.frames[i].first, c.frames[i].second), Hex(c.replies[i]));
+        SCOPED_TRACE(testing::Message() << "frame " << i << ": " << c.frames[i]);
+        EXPECT_EQ(send(c.frames[i]), Hex(c.replies[i]));
     }
 }
 
-const std::pair<std::string, std::size_t> P{kProgram, 3};
-const std::pair<std::string, std::size_t> I{"02", 16};
-const std::pair<std::string, std::size_t> R20{kRead0020, 22};
-const std::pair<std::string, std::size_t> R30{kRead0030, 22};
-const std::pair<std::string, std::size_t> R100{kRead0100, 22};
-const std::pair<std::string, std::size_t> W100{kWrite0100, 1};
-const std::pair<std::string, std::size_t> E{kEnd, 1};
+const std::string P = kProgram;
+const std::string I = "02";
+const std::string R20 = kRead0020;
+const std::string R30 = kRead0030;
+const std::string R100 = kRead0100;
+const std::string W100 = kWrite0100;
+const std::string E = kEnd;
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RadioSimFaultTest,
@@ -244,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {P, I},
                   {kHandshake, "49 4B 54 2D 33 38 57 FF 00 56 31 30 FF 90 03 06"}},
         FaultCase{"ProgrammingPassword", [](RadioSimulator& s) { s.setPassword("ab"); },
-                  {P, {"52 00 60 10", 22}},
+                  {P, "52 00 60 10"},
                   {kHandshake, "57 00 60 10 42 30 30 30 31 00 00 00 00 00 00 00 61 62 FF FF 34 06"}}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
@@ -256,9 +279,9 @@ TEST_F(RadioSimTest, SessionLogMasksThePassword) {
         lines.push_back(line);
     });
     sim.setPassword("ab");
-    send(kProgram, 3);
+    send(kProgram);
     send("52 00 60 10");
-    send("57 00 6C 04 61 62 63 64 " "00 06", 1);  // a write over the password, checksum aside
+    send("57 00 6C 04 61 62 63 64 " "00 06");  // a write over the password, checksum aside
     sim.setLog(nullptr);
     std::string all;
     for (const auto& l : lines) all += l + "\n";
@@ -269,8 +292,8 @@ TEST_F(RadioSimTest, SessionLogMasksThePassword) {
 }
 
 TEST_F(RadioSimTest, MemoryIsSavedAfterASession) {
-    send(kProgram, 3);
-    send(kWrite0100, 1);
+    send(kProgram);
+    send(kWrite0100);
     kt::test::TempDir dir;
     std::string error;
     ASSERT_TRUE(sim.saveMemory(dir / "radio.bin", &error)) << error;

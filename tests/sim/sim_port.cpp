@@ -8,8 +8,8 @@
 
 namespace kt::test {
 
-SimPort::SimPort(const std::string& device) {
-    port_.setPortName(QString::fromStdString(device));
+SimPort::SimPort(const radiosim::RadioSimulator& sim) : sim_(sim) {
+    port_.setPortName(QString::fromStdString(sim.devicePath()));
     port_.setBaudRate(QSerialPort::Baud9600);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);
@@ -22,7 +22,7 @@ std::vector<std::uint8_t> SimPort::exchange(const std::vector<std::uint8_t>& fra
                                             std::chrono::milliseconds timeout, std::chrono::milliseconds settle) {
     port_.clear();
     port_.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
-    port_.waitForBytesWritten(1000);
+    port_.waitForBytesWritten(static_cast<int>(kComesWithin.count()));
     return collect(expected, timeout, settle);
 }
 
@@ -42,9 +42,20 @@ std::vector<std::uint8_t> SimPort::collect(std::size_t expected, std::chrono::mi
     return {got.begin(), got.end()};
 }
 
-std::vector<std::uint8_t> SimPort::reply(const std::vector<std::uint8_t>& frame, std::size_t replyLength) {
-    // The simulator answers at once; waiting longer only slows the silent cases down.
-    const auto got = exchange(frame, frame.size() + replyLength, std::chrono::milliseconds(400));
+std::vector<std::uint8_t> SimPort::reply(const std::vector<std::uint8_t>& frame) {
+    // Once the radio lists the frame its answer is known, so the wait is for exactly the bytes
+    // it sends: silence costs no time-out, and a slow machine no reply.
+    const std::size_t before = sim_.frames().size();
+    port_.clear();
+    port_.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
+    port_.waitForBytesWritten(static_cast<int>(kComesWithin.count()));
+    std::size_t replyLength = 0;
+    if (sim_.waitForFrames(before + 1, kComesWithin)) {
+        replyLength = sim_.frames()[before].reply.size();
+    } else {
+        ADD_FAILURE() << "the radio did not take " << ToHex(frame);
+    }
+    const auto got = collect(frame.size() + replyLength, kComesWithin, std::chrono::milliseconds(30));
     EXPECT_GE(got.size(), frame.size()) << "no echo of " << ToHex(frame);
     if (got.size() < frame.size()) return {};
     EXPECT_TRUE(std::equal(frame.begin(), frame.end(), got.begin())) << "echo " << ToHex(got);

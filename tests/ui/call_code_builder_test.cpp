@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "common/qt_wait.h"
 #include "core/app.h"
 #include "five_tone_fixture.h"
 #include "ui/common/grid_control.h"
@@ -418,7 +419,9 @@ TEST_F(OwnIdWindowTest, OkByAccessKeyOrMouseRunsTheOwnIdChangeOnce) {
         } else {
             QTest::keyClick(own, Qt::Key_O, Qt::AltModifier);
         }
-        QTest::qWait(300);  // an access key clicks after a short animation
+        // An access key clicks after a short animation, which a loaded machine may draw out.
+        ASSERT_TRUE(test::EventsUntil([&] { return !d->isVisible() || !Messages().empty(); }));
+        QTest::qWait(50);  // anything more the click brings shows up too
         if (std::string(c.typed).size() == 5) {
             EXPECT_FALSE(d->isVisible());
             EXPECT_EQ(Tone5().OwnId.Trimmed(), "77123");

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/qt_wait.h"
 #include "common/test_support.h"
 #include "core/app.h"
 #include "platform/ini_file.h"
@@ -148,7 +149,8 @@ TEST_F(FrmComSetTest, TheTimerRefreshesTheOpenDialogEverySecond) {
     FrmComSet d(app, nullptr, sources);
     d.show();
     RemovePort("ttyUSB0");
-    QTest::qWait(1300);
+    // The one-second interval is checked on loading; a loaded machine may tick late.
+    EXPECT_TRUE(test::EventsUntil([&] { return d.Combo1->count() == 1; }));
     EXPECT_EQ(Entries(d), std::vector<std::string>{Entry(38, "ttyUSB5")});
     EXPECT_EQ(d.PortID, 38);
     d.CommandCancel->click();

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/sim_wait_timer.h"
 #include "core/default_data.h"
 #include "core/lang_texts.h"
 #include "link/link_engine.h"
@@ -131,7 +132,8 @@ TEST_F(FrmEMGTest, ShownAfterAReadFromTheSimulatedRadioThroughTheMenu) {
         SetLanguage(app.texts, lang);
         InitEmbeddedInfo(app);
         ui::frmMain& window = Window();
-        RadioLink radio(app, &window, std::make_unique<platform::QtSerialPort>(sources));
+        RadioLink radio(app, &window, std::make_unique<platform::QtSerialPort>(sources),
+                        std::make_unique<test::SimWaitTimer>(sim));
         window.radioCommands = {{}, {}, [&radio] { radio.MnuReadEmbedded(); }, {}};
 
         std::map<std::string, std::string> shown;

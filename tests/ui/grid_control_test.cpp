@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "ui/common/grid_control.h"
@@ -387,6 +388,13 @@ TEST_F(GridTest, FixedRowsFollowTheirCount) {
     EXPECT_EQ(grid->col(), 0);
 }
 
+// The processor time this thread has used.
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
@@ -408,8 +416,7 @@ TEST_F(GridTest, BulkRefillWithRedrawOffRepaintsOnceAtTheEnd) {
     grid->viewport()->installEventFilter(&counter);
     QSignalSpy changes(grid->model(), &QAbstractItemModel::dataChanged);
 
-    QElapsedTimer timer;
-    timer.start();
+    const auto cpuStart = ThreadCpuTime();
     grid->setRedraw(false);
     for (int r = 1; r < 759; ++r)
         for (int c = 0; c < 25; ++c) {
@@ -423,7 +430,9 @@ TEST_F(GridTest, BulkRefillWithRedrawOffRepaintsOnceAtTheEnd) {
     grid->setRedraw(true);
     QApplication::processEvents();
     // Far below what painting or measuring per change would cost; bench_grid_refill has figures.
-    EXPECT_LT(timer.elapsed(), 1000);
+    // This thread's own processor time (about 15 ms under the sanitizers), so the load of other
+    // processes does not count; only a machine some 60 times slower would fail.
+    EXPECT_LT(ThreadCpuTime() - cpuStart, std::chrono::milliseconds(1000));
     EXPECT_GE(counter.paints, 1);
     EXPECT_LE(changes.count(), 1);
     EXPECT_EQ(grid->textMatrix(758, 24), QString::number(758 * 25 + 24));

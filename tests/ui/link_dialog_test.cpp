@@ -6,6 +6,7 @@
 #include <QTest>
 #include <chrono>
 
+#include "common/qt_wait.h"
 #include "link/frame_constants.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
@@ -19,6 +20,9 @@ namespace kt::ui {
 namespace {
 
 using namespace std::chrono_literals;
+
+using test::EventsUntil;
+using test::kComesWithin;
 
 class LinkDialogTest : public test::ShippedLanguageFixture {
 protected:
@@ -58,9 +62,10 @@ TEST_F(LinkDialogTest, RadioAnswerClosesTheDialog) {
     EXPECT_EQ(dialog.windowTitle(), "Initial Setup");
     ASSERT_EQ(dialog.Combo1->count(), 1);
     dialog.show();
+    dialog.LinkWaitTimer.setInterval(kComesWithin);  // a loaded machine delays the answer
     dialog.Command1->click();
     EXPECT_TRUE(dialog.MSComm1().IsOpen());
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);  // a loaded machine delays the simulator
+    ASSERT_TRUE(EventsUntil([&] { return !dialog.isVisible(); }));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.EndTimer.interval(), 100);  // the dialog closes 100 ms after the answer
     EXPECT_TRUE(dialog.EndTimer.isSingleShot());
@@ -84,7 +89,7 @@ TEST_F(LinkDialogTest, SilentRadioGivesCommunicationErrorAndStaysOpen) {
     EXPECT_TRUE(dialog.LinkWaitTimer.isActive());
     EXPECT_EQ(dialog.LinkWaitTimer.interval(), 300);
     EXPECT_TRUE(dialog.LinkWaitTimer.isSingleShot());
-    QTRY_COMPARE_WITH_TIMEOUT(prompts.shown().size(), std::size_t{1}, 3000);
+    ASSERT_TRUE(EventsUntil([&] { return prompts.shown().size() == 1u; }));
     EXPECT_EQ(prompts.shown()[0].text, "Communication Error!");
     EXPECT_EQ(prompts.shown()[0].buttons, platform::PromptButtons::Ok);
     EXPECT_TRUE(dialog.isVisible());
@@ -93,8 +98,9 @@ TEST_F(LinkDialogTest, SilentRadioGivesCommunicationErrorAndStaysOpen) {
 
     // The next OK reopens the port and tries again; now the radio answers.
     sim.clearFaults();
+    dialog.LinkWaitTimer.setInterval(kComesWithin);
     dialog.Command1->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 3000);
+    ASSERT_TRUE(EventsUntil([&] { return !dialog.isVisible(); }));
     EXPECT_EQ(prompts.shown().size(), 1u);
 }
 
@@ -105,7 +111,7 @@ TEST_F(LinkDialogTest, ReplyOfAnotherLengthIsRefused) {
     LoadFrmLink dialog(app, sources);
     dialog.show();
     dialog.Command1->click();
-    QTRY_COMPARE_WITH_TIMEOUT(prompts.shown().size(), std::size_t{1}, 3000);
+    ASSERT_TRUE(EventsUntil([&] { return prompts.shown().size() == 1u; }));
     EXPECT_EQ(prompts.shown()[0].text, "Communication Error!");
     EXPECT_TRUE(dialog.isVisible());
 }
@@ -156,17 +162,17 @@ TEST_F(LinkDialogTest, RefreshFollowsThePorts) {
     LoadFrmLink dialog(app, sources);
     EXPECT_EQ(dialog.Combo1->count(), 0);
     fs::create_symlink("/dev/null", sources.devDir / "ttyUSB1");  // port 34
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.Combo1->count(), 1, 3000);
+    ASSERT_TRUE(EventsUntil([&] { return dialog.Combo1->count() == 1; }));
     EXPECT_EQ(app.settings.gComPort, 34);
     fs::create_symlink("/dev/null", sources.devDir / "ttyUSB0");  // port 33, listed first
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.Combo1->count(), 2, 3000);
+    ASSERT_TRUE(EventsUntil([&] { return dialog.Combo1->count() == 2; }));
     EXPECT_EQ(app.settings.gComPort, 34);
     EXPECT_EQ(dialog.Combo1->currentIndex(), 1);
     fs::remove(sources.devDir / "ttyUSB1");
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.Combo1->count(), 1, 3000);
+    ASSERT_TRUE(EventsUntil([&] { return dialog.Combo1->count() == 1; }));
     EXPECT_EQ(app.settings.gComPort, 33);
     fs::remove(sources.devDir / "ttyUSB0");
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.Combo1->count(), 0, 3000);
+    ASSERT_TRUE(EventsUntil([&] { return dialog.Combo1->count() == 0; }));
     EXPECT_EQ(app.settings.gComPort, 0);
 }
 

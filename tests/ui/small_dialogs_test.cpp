@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 
+#include "common/qt_wait.h"
 #include "core/default_data.h"
 #include "core/disk_form.h"
 #include "image/change_detection.h"
@@ -374,10 +375,10 @@ TEST_F(SmallDialogsTest, SplashShowsTheMainWindowOnceAtClickOrTimer) {
             EXPECT_FALSE(splash.Timer1.isActive());
             QTest::mouseClick(splash.picLogo, Qt::LeftButton);
             splash.Timer1.start(1);  // a late tick does not show it again
-            QTest::qWait(30);
+            ASSERT_TRUE(test::EventsUntil([&] { return !splash.Timer1.isActive(); }));
         } else {
             EXPECT_EQ(shown, 0);
-            QTRY_COMPARE_WITH_TIMEOUT(shown, 1, 4000);
+            ASSERT_TRUE(test::EventsUntil([&] { return shown > 0; }));
             EXPECT_FALSE(splash.isVisible());
         }
         EXPECT_EQ(shown, 1);

@@ -229,11 +229,11 @@ FrmPassWord::FrmPassWord(const App& app, const std::string& current, QWidget* ow
 
 // ---- RadioLink ----
 
-RadioLink::RadioLink(App& app, QWidget* owner, std::unique_ptr<link::Port> port)
+RadioLink::RadioLink(App& app, QWidget* owner, std::unique_ptr<link::Port> port, std::unique_ptr<link::Timer> timer)
     : app_(app),
       owner_(owner),
       port_(SystemPortUnlessGiven(std::move(port))),
-      timer_(std::make_unique<platform::QtTimer>()),
+      timer_(timer ? std::move(timer) : std::make_unique<platform::QtTimer>()),
       link_{app, *port_, *timer_, *this} {
     link::AttachLink(link_);
 }

@@ -92,8 +92,10 @@ class RadioLink : public QObject, public link::LinkUi {
 
 public:
     // owner: the window the dialogs are centred on. port: the serial port to use; none
-    // gives a port on the system's serial devices.
-    RadioLink(App& app, QWidget* owner, std::unique_ptr<link::Port> port = nullptr);
+    // gives a port on the system's serial devices. timer: the link's wait timer; none gives
+    // a QTimer (tests hand in one they drive).
+    RadioLink(App& app, QWidget* owner, std::unique_ptr<link::Port> port = nullptr,
+              std::unique_ptr<link::Timer> timer = nullptr);
     ~RadioLink() override;
 
     // File Save of the main window, run when the user answers Yes to saving unsaved changes

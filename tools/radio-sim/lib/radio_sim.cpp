@@ -267,6 +267,11 @@ bool RadioSimulator::waitForFrames(std::size_t count, std::chrono::milliseconds 
     return framesChanged_.wait_for(lock, timeout, [&] { return frames_.size() >= count; });
 }
 
+std::size_t RadioSimulator::silencesEchoed() const {
+    std::lock_guard lock(mutex_);
+    return silencesEchoed_;
+}
+
 void RadioSimulator::run() {
     std::vector<std::uint8_t> buffer(4096);
     for (;;) {
@@ -392,7 +397,11 @@ void RadioSimulator::handleFrame(std::vector<std::uint8_t> frame, Clock::time_po
         return;
     }
     queueOutput(frame, now);
-    if (reply) queueOutput(*reply, std::max(now + delay, outputEnd_ + delay));
+    if (reply) {
+        queueOutput(*reply, std::max(now + delay, outputEnd_ + delay));
+    } else {
+        output_.back().endsSilence = true;
+    }
 }
 
 std::optional<std::vector<std::uint8_t>> RadioSimulator::answer(const std::vector<std::uint8_t>& frame,
@@ -513,13 +522,21 @@ void RadioSimulator::writeDueOutput(Clock::time_point now) {
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 outputBlocked_ = true;
             } else if (errno != EINTR) {
-                output_.pop_front();  // nobody to hear it
+                popOutput();  // nobody to hear it
             }
             continue;
         }
         front.bytes.erase(front.bytes.begin(), front.bytes.begin() + n);
-        if (front.bytes.empty()) output_.pop_front();
+        if (front.bytes.empty()) popOutput();
     }
+}
+
+void RadioSimulator::popOutput() {
+    if (output_.front().endsSilence) {
+        std::lock_guard lock(mutex_);
+        ++silencesEchoed_;
+    }
+    output_.pop_front();
 }
 
 }  // namespace kt::radiosim

@@ -97,11 +97,15 @@ public:
     void clearFrames();
     // Waits until at least `count` frames have been received; false on timeout.
     bool waitForFrames(std::size_t count, std::chrono::milliseconds timeout) const;
+    // Frames the radio stayed silent on, each counted once its echo has gone out: nothing more
+    // comes of it after that. Tests time a wait out on it instead of on the clock.
+    std::size_t silencesEchoed() const;
 
 private:
     struct Pending {
         std::chrono::steady_clock::time_point due;
         std::vector<std::uint8_t> bytes;
+        bool endsSilence = false;  // the last piece of the echo of a frame met with silence
     };
 
     void run();
@@ -114,6 +118,7 @@ private:
                                                     std::string& why);
     void queueOutput(const std::vector<std::uint8_t>& bytes, std::chrono::steady_clock::time_point notBefore);
     void writeDueOutput(std::chrono::steady_clock::time_point now);
+    void popOutput();
     LineSetting lineSettingLocked() const;
 
     mutable std::mutex mutex_;
@@ -131,6 +136,7 @@ private:
     bool inSession_ = false;
     std::function<void(const std::string&)> log_;
     std::vector<ReceivedFrame> frames_;
+    std::size_t silencesEchoed_ = 0;
 
     // Owned by the thread while it runs.
     std::vector<std::uint8_t> input_;
