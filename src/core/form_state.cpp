@@ -1,6 +1,7 @@
 #include "core/form_state.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace kt::form {
 
@@ -114,14 +115,9 @@ void TextControl::SetText(std::string text) {
 }
 
 void TextControl::SetTextByUser(std::string text) {
-    const bool outer = byUser_;
-    byUser_ = true;
-    struct Restore {
-        bool& flag;
-        bool value;
-        ~Restore() { flag = value; }
-    } restore{byUser_, outer};
+    const bool outer = std::exchange(byUser_, true);
     SetText(std::move(text));
+    byUser_ = outer;
 }
 
 void TextControl::SetMaxLength(int n) {

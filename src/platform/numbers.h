@@ -33,9 +33,9 @@ double RoundHalfEven(double value, int decimals);
 // Formats a number by a digit pattern, as the program shows and stores its frequencies and
 // values: "000.00000", "0.00000", "#0.0000", "#.00000", "000000000", "0000", "#.0", "0",
 // "00" and the like. "0" is a required digit, "#" an optional one, one "." at most; other
-// characters are not supported and are ignored. The value is taken in its shortest decimal form (145.6125 is
-// 145.6125, not the binary 145.61249999...) and rounded half away from zero to the decimals
-// of the pattern; trailing "#" decimals drop their zeros. A negative value gets a "-" unless
+// characters are not supported and are ignored. The value is taken in its shortest decimal
+// form (145.6125 is 145.6125, not the binary 145.61249999...) and rounded half away from
+// zero to the decimals of the pattern; trailing "#" decimals drop their zeros. A negative value gets a "-" unless
 // it rounds to zero. NaN and infinities give "".
 std::string FormatNumber(double value, std::string_view pattern);
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 
+#include "common/qt_wait.h"
 #include "common/sim_wait_timer.h"
 #include "common/test_support.h"
 #include "core/app.h"
@@ -68,12 +68,8 @@ protected:
     }
 
     bool RunUntilIdle(int timeoutMs = 240000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (app.link.gCommMode != link::kModeIdle && clock.elapsed() < timeoutMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return app.link.gCommMode == link::kModeIdle;
+        return EventsUntil([this] { return app.link.gCommMode == link::kModeIdle; },
+                           std::chrono::milliseconds(timeoutMs));
     }
 
     std::vector<std::string> Frames() const {

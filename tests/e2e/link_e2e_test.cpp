@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 
+#include "common/qt_wait.h"
 #include "common/sim_wait_timer.h"
 #include "core/app.h"
 #include "core/lang_texts.h"
@@ -69,12 +69,8 @@ protected:
 
     // Runs the event loop until the exchange has ended.
     bool RunUntilIdle(int timeoutMs = 240000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (app.link.gCommMode != link::kModeIdle && clock.elapsed() < timeoutMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return app.link.gCommMode == link::kModeIdle;
+        return EventsUntil([this] { return app.link.gCommMode == link::kModeIdle; },
+                           std::chrono::milliseconds(timeoutMs));
     }
 
     radiosim::RadioSimulator sim{FullRadioMemory()};

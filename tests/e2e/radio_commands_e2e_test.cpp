@@ -26,6 +26,7 @@
 #include "link/link_engine.h"
 #include "platform/prompts.h"
 #include "platform/qt/qt_serial_port.h"
+#include "common/qt_wait.h"
 #include "common/sim_wait_timer.h"
 #include "common/test_support.h"
 #include "radio_sim.h"
@@ -238,12 +239,8 @@ protected:
     // Runs the event loop until the exchange has ended (for the embedded-information read,
     // which returns at once).
     bool RunUntilIdle(int timeoutMs = 30000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (app.link.gCommMode != link::kModeIdle && clock.elapsed() < timeoutMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return app.link.gCommMode == link::kModeIdle;
+        return EventsUntil([this] { return app.link.gCommMode == link::kModeIdle; },
+                           std::chrono::milliseconds(timeoutMs));
     }
 
     std::string Lang(const LangTable& table) const { return LangPick(table, 1); }
