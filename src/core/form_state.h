@@ -147,8 +147,10 @@ public:
     // then shows a value of its own (an editor moved to another entry, column or chosen code),
     // and a window starts the box's undo afresh.
     void SetText(std::string text);
-    // The user's own edit: the text and whatever its change rule sets in this box belong to
-    // the edit, so the box keeps its undo.
+    // The user's own edit. Neither it nor what its change rule sets in this box counts as a
+    // set by code. A window keeps the box's undo when the text stays as the user left it; a
+    // change rule that changes the text makes the window show the new text, and that starts
+    // the box's undo afresh.
     void SetTextByUser(std::string text);
     std::uint64_t CodeSets() const { return codeSets_; }
     // Longest text in characters (code points); 0 for no limit. The widget enforces it on

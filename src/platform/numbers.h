@@ -22,9 +22,12 @@ std::optional<double> ParseDouble(std::string_view text);
 std::optional<std::int64_t> ParseInt(std::string_view text);
 
 // Rounds the binary value to the nearest integer, halves to the even one (2.5 -> 2, 3.5 -> 4,
-// -2.5 -> -2): every whole-number conversion of the program rounds so, and the values in
-// existing data files were rounded so. NaN gives 0; values beyond the int64 range give its
-// nearest limit.
+// -2.5 -> -2). Most of the program's conversions to whole numbers round so (frequencies in
+// steps, tones in tenths, counts), as the values in existing data files were. A conversion
+// with a rule of its own keeps it: the two-tone timer counts and the batch's random pick
+// round down, the batch's channel range drops a typed fraction, and screen and paper
+// measures (twips, pixels) round halves away from zero. NaN gives 0; values beyond the
+// int64 range give its nearest limit.
 std::int64_t RoundHalfEven(double value);
 // Rounds to the given number of decimals (0 when negative), halves to even, on the value's
 // shortest decimal form: 0.125 -> 0.12, 0.135 -> 0.14, 2.675 -> 2.68.

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -27,9 +28,8 @@ public:
     void SetInterval(int milliseconds) override { interval_ = milliseconds; }
     int Interval() const override { return interval_; }
     void Start() override {
-        silences_ = Silences();
-        since_.start();
-        poll_.start();
+        ++starts;
+        Restart();
     }
     void Stop() override { poll_.stop(); }
     bool IsRunning() const override { return poll_.isActive(); }
@@ -38,8 +38,23 @@ public:
     // While this gives true, a silence waits: the test lets something happen first.
     std::function<bool()> hold;
     int ticks = 0;
+    int starts = 0;  // waits the link started
+
+    // False when a radio heard the link while the link never started a wait here: a link
+    // handed this timer that waits on a clock of its own, which a busy machine turns into
+    // resent frames.
+    bool UsedByTheLink() const {
+        if (starts > 0) return true;
+        return std::all_of(radios_.begin(), radios_.end(), [](const auto* radio) { return radio->frames().empty(); });
+    }
 
 private:
+    void Restart() {
+        silences_ = Silences();
+        since_.start();
+        poll_.start();
+    }
+
     std::size_t Silences() const {
         std::size_t n = 0;
         for (const auto* radio : radios_) n += radio->silencesEchoed();
@@ -50,7 +65,7 @@ private:
         const bool silence = Silences() > silences_ && !(hold && hold());
         if (!silence && since_.elapsed() < kComesWithin.count()) return;  // a refused reply waits this long
         // A repeating timer: the next interval starts, unless the handler stops it.
-        Start();
+        Restart();
         ++ticks;
         if (handler_) {
             const TickHandler handler = handler_;  // the handler may replace itself

@@ -93,8 +93,10 @@ protected:
 
         window = std::make_unique<ui::frmMain>(app);
         window->setFileDialogs(&dialogs);
+        auto timer = std::make_unique<SimWaitTimer>(sim);
+        waitTimer = timer.get();
         radio = std::make_unique<ui::RadioLink>(app, window.get(), std::make_unique<platform::QtSerialPort>(sources),
-                                                std::make_unique<SimWaitTimer>(sim));
+                                                std::move(timer));
         // As the program wires them.
         radio->saveData = [this] { return window->mnuFileSave_Click(); };
         window->radioCommands = {[this] { radio->MnuReadData(); }, [this] { radio->MnuWriteData(); },
@@ -118,6 +120,7 @@ protected:
 
     void TearDown() override {
         guard.stop();
+        EXPECT_TRUE(waitTimer->UsedByTheLink()) << "the link waits on a timer of its own";
         radio.reset();
         window.reset();
     }
@@ -131,6 +134,7 @@ protected:
     ui::ScriptedFileDialogs dialogs;
     std::unique_ptr<ui::frmMain> window;
     std::unique_ptr<ui::RadioLink> radio;
+    SimWaitTimer* waitTimer = nullptr;  // the link's, owned by `radio`
     QTimer guard;
     QElapsedTimer watchdog;
     int watched = -1;  // the progress the watchdog last saw

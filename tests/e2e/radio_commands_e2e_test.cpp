@@ -185,7 +185,11 @@ protected:
         watchdog.start();
     }
 
-    void TearDown() override { answerer.stop(); QObject::disconnect(connect_); }
+    void TearDown() override {
+        answerer.stop();
+        QObject::disconnect(connect_);
+        EXPECT_TRUE(waitTimer->UsedByTheLink()) << "the link waits on a timer of its own";
+    }
 
     void Answer() {
         QWidget* modal = QApplication::activeModalWidget();

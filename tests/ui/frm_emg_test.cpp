@@ -132,8 +132,9 @@ TEST_F(FrmEMGTest, ShownAfterAReadFromTheSimulatedRadioThroughTheMenu) {
         SetLanguage(app.texts, lang);
         InitEmbeddedInfo(app);
         ui::frmMain& window = Window();
-        RadioLink radio(app, &window, std::make_unique<platform::QtSerialPort>(sources),
-                        std::make_unique<test::SimWaitTimer>(sim));
+        auto timer = std::make_unique<test::SimWaitTimer>(sim);
+        const test::SimWaitTimer& waitTimer = *timer;
+        RadioLink radio(app, &window, std::make_unique<platform::QtSerialPort>(sources), std::move(timer));
         window.radioCommands = {{}, {}, [&radio] { radio.MnuReadEmbedded(); }, {}};
 
         std::map<std::string, std::string> shown;
@@ -157,6 +158,7 @@ TEST_F(FrmEMGTest, ShownAfterAReadFromTheSimulatedRadioThroughTheMenu) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         answerer.stop();
 
+        EXPECT_TRUE(waitTimer.UsedByTheLink()) << "the link waits on a timer of its own";
         EXPECT_TRUE(prompts.texts().empty());
         EXPECT_EQ(shown["title"], lang == 1 ? "Embedded Message" : "嵌入信息");
         EXPECT_EQ(shown["made"], lang == 1 ? "Producted Date" : "出厂日期");

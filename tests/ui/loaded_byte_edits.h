@@ -109,11 +109,17 @@ inline const std::vector<LoadedByteEdit>& LoadedByteEdits() {
              Undo(box);
          },
          kLoadedLonger, kLoadedSingle, true},
-        {"Backspace after it, undone and redone by each redo key",
+        // One row a redo key: a row ending in the other key would pass with this one dead.
+        {"Backspace after it, undone and redone by Ctrl+Y",
          [](QLineEdit* box, int at) {
              BackspaceAfter(box, at);
              Undo(box);
              QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+         },
+         "1245", "", true},
+        {"Backspace after it, undone and redone by Ctrl+Shift+Z",
+         [](QLineEdit* box, int at) {
+             BackspaceAfter(box, at);
              Undo(box);
              QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
          },

@@ -24,16 +24,6 @@ namespace {
 
 bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
-// Copy, cut and paste by any of their keys (Ctrl+C/X/V, Ctrl+Insert, Shift+Insert, Shift+Del).
-bool IsClipboardKey(QKeyEvent* e) {
-    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut) ||
-        e->matches(QKeySequence::Paste))
-        return true;
-    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
-    return mods.testFlag(Qt::ControlModifier) &&
-           (e->key() == Qt::Key_C || e->key() == Qt::Key_V || e->key() == Qt::Key_X);
-}
-
 }  // namespace
 
 TextEditorFilter::TextEditorFilter(QLineEdit* box, TextRule rule, bool selectOnFocus)

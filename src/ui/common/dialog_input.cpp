@@ -37,19 +37,35 @@ bool RadioNameChar(char32_t c) { return IsRadioTextInput(c) && c != U'\\' && c !
 
 namespace {
 
-bool Takes(const BoxInput& input, char32_t c) {
-    return input.accept ? input.accept(c) : AsciiPrintable(c);
+// Ctrl held with `key`, and nothing but Ctrl.
+bool CtrlAnd(const QKeyEvent* e, int key) {
+    return (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && e->key() == key;
 }
 
-bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+}  // namespace
 
-bool IsClipboardKey(QKeyEvent* e) {
-    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Paste))
+bool IsUndoKey(const QKeyEvent* e) { return e->matches(QKeySequence::Undo) || CtrlAnd(e, Qt::Key_Z); }
+
+// The desktop's scheme decides what matches Redo; Ctrl+Y is what users of the program are
+// told, and Ctrl+Shift+Z what a Linux desktop gives.
+bool IsRedoKey(const QKeyEvent* e) { return e->matches(QKeySequence::Redo) || CtrlAnd(e, Qt::Key_Y); }
+
+bool IsClipboardKey(const QKeyEvent* e) {
+    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Paste) ||
+        e->matches(QKeySequence::DeleteEndOfLine) || e->matches(QKeySequence::DeleteCompleteLine))
         return true;
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     return mods.testFlag(Qt::ControlModifier) &&
            (e->key() == Qt::Key_C || e->key() == Qt::Key_V || e->key() == Qt::Key_X);
 }
+
+namespace {
+
+bool Takes(const BoxInput& input, char32_t c) {
+    return input.accept ? input.accept(c) : AsciiPrintable(c);
+}
+
+bool IsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 // Keeps whatever reaches the text within the box's rules. Only what an edit adds is judged:
 // the rest of the text is what the box held before (perhaps a loaded value the rules would
@@ -168,8 +184,8 @@ protected:
             case QEvent::KeyPress: {
                 auto* e = static_cast<QKeyEvent*>(event);
                 if (input_.blockClipboardKeys && IsClipboardKey(e)) return true;
-                const bool undo = e->matches(QKeySequence::Undo);
-                if (undo || e->matches(QKeySequence::Redo)) {
+                const bool undo = IsUndoKey(e);
+                if (undo || IsRedoKey(e)) {
                     const BoxValidator* rules = RulesOf(box_);
                     if (rules == nullptr) break;
                     if (!box_->isReadOnly()) rules->Replay(undo);

@@ -6,6 +6,8 @@
 //   text when they take the focus.
 // - Undo and redo (their keys) put back the box's own earlier texts, a loaded character an
 //   edit took included, without a word; they never bring in what was refused.
+// - The editing keys are the same on every desktop: Ctrl+Z undoes and Ctrl+Y redoes beside
+//   the desktop's own keys for them (a Linux desktop's redo is Ctrl+Shift+Z only).
 // - Enter moves the focus on as Tab does, in boxes, lists, check boxes and buttons, after an
 //   optional rule (a box that normalises its text first); no button acts on Enter.
 // - A value shown read-only is readable and out of the keyboard's way.
@@ -18,6 +20,7 @@
 #include <functional>
 
 class QDialog;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -50,6 +53,15 @@ struct BoxInput {
     // refused: the boxes of radio texts tell the user why such a character does not appear.
     std::function<void()> refusedNonAscii{};
 };
+
+// Undo: Ctrl+Z and the desktop's own undo keys.
+bool IsUndoKey(const QKeyEvent* e);
+// Redo: Ctrl+Y and Ctrl+Shift+Z, and the desktop's own redo keys.
+bool IsRedoKey(const QKeyEvent* e);
+// A key that reaches the text clipboard: copy, cut and paste by any of their keys (Ctrl+C/X/V
+// also where a keyboard layout moves them), and the keys that cut a line on a Linux desktop
+// (Ctrl+K, Ctrl+U), which put what they delete on the clipboard.
+bool IsClipboardKey(const QKeyEvent* e);
 
 // Installs the rules on the box. Idempotent per box (a second call replaces the rules); a
 // limit the box was given (SetBoxMaxLength) stays. The rules judge what an edit adds (typed,
