@@ -120,7 +120,10 @@ protected:
 
     void TearDown() override {
         guard.stop();
-        EXPECT_TRUE(waitTimer->UsedByTheLink()) << "the link waits on a timer of its own";
+        // None when the set-up stopped before the link was made.
+        if (waitTimer != nullptr) {
+            EXPECT_TRUE(waitTimer->UsedByTheLink()) << "the link waits on a timer of its own";
+        }
         radio.reset();
         window.reset();
     }

@@ -188,7 +188,10 @@ protected:
     void TearDown() override {
         answerer.stop();
         QObject::disconnect(connect_);
-        EXPECT_TRUE(waitTimer->UsedByTheLink()) << "the link waits on a timer of its own";
+        // None when the set-up stopped before the link was made.
+        if (waitTimer != nullptr) {
+            EXPECT_TRUE(waitTimer->UsedByTheLink()) << "the link waits on a timer of its own";
+        }
     }
 
     void Answer() {

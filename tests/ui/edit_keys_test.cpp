@@ -157,9 +157,10 @@ protected:
     void Check(const QString& where, QLineEdit* box) {
         if (box == nullptr || !box->isVisible() || checked_.contains(box)) return;
         checked_.insert(box);
-        names_.insert(where + "/" + box->objectName());
-        SCOPED_TRACE((where + "/" + box->objectName()).toStdString());
-        CheckEditKeys(box, keys_, kTakesClipboardKeys.contains(where + "/" + box->objectName()));
+        const QString name = where + "/" + box->objectName();
+        names_.insert(name);
+        SCOPED_TRACE(name.toStdString());
+        CheckEditKeys(box, keys_, kTakesClipboardKeys.contains(name));
     }
 
     // The boxes a user can type into now, and the editors the grids shown now open.
